@@ -1,0 +1,166 @@
+#include "platform/text.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kFullWidthSpace = "　";
+// This row of GBK repeats printable ASCII in full width, with the top bit set.
+constexpr char kFullWidthRow = '\xA3';
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string MapSingleBytes(std::string_view text, char (*map)(char)) {
+  std::string result(text);
+  for (std::size_t at = 0; at < text.size(); at += CharacterWidth(text, at)) {
+    result[at] = map(text[at]);  // a lead byte is no letter, so it stays
+  }
+  return result;
+}
+
+// `at` is the start of a character of `text`.
+bool MatchesAt(std::string_view text, std::size_t at, std::string_view sought, Case letterCase) {
+  if (text.size() - at < sought.size()) return false;
+  for (std::size_t i = 0; i < sought.size();) {
+    const bool same = letterCase == Case::Exact ? text[at + i] == sought[i]
+                                                : LowerAscii(text[at + i]) == LowerAscii(sought[i]);
+    if (!same) return false;
+    const std::size_t width = CharacterWidth(sought, i);
+    if (width != CharacterWidth(text, at + i)) return false;
+    if (width == 2 && text[at + i + 1] != sought[i + 1]) return false;
+    i += width;
+  }
+  return true;
+}
+
+bool IsBlank(std::string_view character) {
+  return character == " " || character == "\t" || character == kFullWidthSpace;
+}
+
+std::string ToHalfWidth(std::string_view text) {
+  std::string result;
+  for (std::size_t at = 0; at < text.size(); at += CharacterWidth(text, at)) {
+    const bool fullWidth = text[at] == kFullWidthRow && CharacterWidth(text, at) == 2;
+    result += fullWidth ? static_cast<char>(text[at + 1] ^ 0x80) : text[at];
+  }
+  return result;
+}
+
+}  // namespace
+
+std::size_t CharacterWidth(std::string_view text, std::size_t position) {
+  const auto lead = static_cast<unsigned char>(text[position]);
+  if (lead < 0x81 || lead == 0xFF || position + 1 == text.size()) return 1;
+  return static_cast<unsigned char>(text[position + 1]) >= 0x40 ? 2 : 1;
+}
+
+std::size_t Find(std::string_view text, std::string_view sought, std::size_t from,
+                 Case letterCase) {
+  if (sought.empty()) return kNotFound;
+  for (std::size_t at = 0; at < text.size(); at += CharacterWidth(text, at)) {
+    if (at >= from && MatchesAt(text, at, sought, letterCase)) return at;
+  }
+  return kNotFound;
+}
+
+std::size_t FindLast(std::string_view text, std::string_view sought, std::size_t end,
+                     Case letterCase) {
+  if (sought.empty()) return kNotFound;
+  end = std::min(end, text.size());
+  std::size_t last = kNotFound;
+  for (std::size_t at = 0; at + sought.size() <= end; at += CharacterWidth(text, at)) {
+    if (MatchesAt(text, at, sought, letterCase)) last = at;
+  }
+  return last;
+}
+
+bool Contains(std::string_view text, std::string_view sought) {
+  return Find(text, sought) != kNotFound;
+}
+
+bool EndsWith(std::string_view text, std::string_view ending, Case letterCase) {
+  return text.size() >= ending.size() &&
+         Find(text, ending, text.size() - ending.size(), letterCase) != kNotFound;
+}
+
+bool Equal(std::string_view a, std::string_view b, Case letterCase) {
+  return a.size() == b.size() && MatchesAt(a, 0, b, letterCase);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view sought, std::string_view replacement,
+                       Case letterCase) {
+  std::string result;
+  for (std::size_t at = 0; (at = Find(text, sought, 0, letterCase)) != kNotFound;) {
+    result.append(text.substr(0, at)).append(replacement);
+    text.remove_prefix(at + sought.size());
+  }
+  return result.append(text);
+}
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t at = 0; (at = Find(text, separator)) != kNotFound;) {
+    pieces.push_back(text.substr(0, at));
+    text.remove_prefix(at + separator.size());
+  }
+  pieces.push_back(text);
+  return pieces;
+}
+
+std::string ToLower(std::string_view text) { return MapSingleBytes(text, LowerAscii); }
+
+std::string ToUpper(std::string_view text) { return MapSingleBytes(text, UpperAscii); }
+
+std::string_view Trim(std::string_view text) {
+  std::size_t begin = text.size();
+  std::size_t end = text.size();
+  for (std::size_t at = 0; at < text.size(); at += CharacterWidth(text, at)) {
+    const std::string_view character = text.substr(at, CharacterWidth(text, at));
+    if (IsBlank(character)) continue;
+    begin = std::min(begin, at);
+    end = at + character.size();
+  }
+  return text.substr(begin, end - begin);
+}
+
+std::string_view UpToZeroByte(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
+double ParseNumber(std::string_view text) {
+  const std::string ascii = ToHalfWidth(Trim(text));
+  const bool negative = ascii.starts_with('-');
+  const std::size_t begin = negative || ascii.starts_with('+') ? 1 : 0;
+  const std::size_t end = std::min(ascii.find_first_not_of("0123456789.", begin), ascii.size());
+  double value = 0;
+  std::from_chars(ascii.data() + begin, ascii.data() + end, value, std::chars_format::fixed);
+  return negative ? -value : value;
+}
+
+int ParseInteger(std::string_view text) {
+  return static_cast<int>(std::clamp<double>(ParseNumber(text), INT_MIN, INT_MAX));
+}
+
+std::wstring ToWide(std::string_view text, unsigned codePage) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  std::wstring wide(text.size(), L'\0');  // no code page needs more units than bytes
+  wide.resize(MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), size));
+  return wide;
+}
+
+std::string FromWide(std::wstring_view text, unsigned codePage) {
+  if (text.empty()) return {};
+  const bool utf8 = codePage == CP_UTF8;
+  std::string narrow(text.size() * (utf8 ? 3 : 2), '\0');
+  narrow.resize(WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, text.data(),
+                                    static_cast<int>(text.size()), narrow.data(),
+                                    static_cast<int>(narrow.size()), nullptr, nullptr));
+  return narrow;
+}
+
+}  // namespace platform

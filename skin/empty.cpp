@@ -1,0 +1,1 @@
+// Goes when the first class of this layer arrives.

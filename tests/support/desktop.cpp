@@ -1,0 +1,145 @@
+#include "tests/support/desktop.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/handle.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+namespace test {
+namespace {
+
+// Lets each input event arrive before the next is made.
+constexpr int kInputPauseMs = 30;
+
+POINT OnScreen(HWND window, POINT point) {
+  const RECT rect = platform::WindowRectOf(window);
+  return {rect.left + point.x, rect.top + point.y};
+}
+
+void MouseEvents(std::initializer_list<DWORD> events) {
+  for (const DWORD event : events) mouse_event(event, 0, 0, 0, 0);
+  Pump(kInputPauseMs);
+}
+
+void KeyEvent(int key, DWORD flags) {
+  keybd_event(static_cast<BYTE>(key), static_cast<BYTE>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)),
+              flags, 0);
+}
+
+}  // namespace
+
+void Pump(int milliseconds) {
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  for (;;) {
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    if (GetTickCount64() >= end) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  while (!condition()) {
+    if (GetTickCount64() >= end) return false;
+    Pump(10);
+  }
+  return true;
+}
+
+POINT CentreOf(HWND window) {
+  const RECT rect = platform::WindowRectOf(window);
+  return {platform::Width(rect) / 2, platform::Height(rect) / 2};
+}
+
+COLORREF PixelOf(HWND window, POINT point) {
+  const POINT at = OnScreen(window, point);
+  return GetPixel(platform::WindowDc(nullptr).Get(), at.x, at.y);
+}
+
+void MoveMouse(HWND window, POINT point) {
+  const POINT at = OnScreen(window, point);
+  SetCursorPos(at.x, at.y);
+  MouseEvents({MOUSEEVENTF_MOVE});
+}
+
+void MouseDown() { MouseEvents({MOUSEEVENTF_LEFTDOWN}); }
+
+void MouseUp() { MouseEvents({MOUSEEVENTF_LEFTUP}); }
+
+void Click(HWND window, POINT point) {
+  MoveMouse(window, point);
+  MouseDown();
+  MouseUp();
+}
+
+void Click(HWND window) { Click(window, CentreOf(window)); }
+
+void DoubleClick(HWND window, POINT point) {
+  MoveMouse(window, point);
+  MouseEvents({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+}
+
+void RightClick(HWND window, POINT point) {
+  MoveMouse(window, point);
+  MouseEvents({MOUSEEVENTF_RIGHTDOWN});
+  MouseEvents({MOUSEEVENTF_RIGHTUP});
+}
+
+void Press(std::initializer_list<int> keys) {
+  for (const int key : keys) KeyEvent(key, 0);
+  Pump(kInputPauseMs);
+  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) KeyEvent(*key, KEYEVENTF_KEYUP);
+  Pump(kInputPauseMs);
+}
+
+void Type(std::string_view text) {
+  for (const wchar_t unit : platform::ToWide(text)) {
+    INPUT events[] = {{.type = INPUT_KEYBOARD, .ki = {.wScan = unit, .dwFlags = KEYEVENTF_UNICODE}},
+                      {.type = INPUT_KEYBOARD,
+                       .ki = {.wScan = unit, .dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}}};
+    SendInput(std::size(events), events, sizeof(INPUT));
+    Pump();
+  }
+  Pump(kInputPauseMs);
+}
+
+int CountGdiObjects() {
+  int count = 0;
+  for (UINT_PTR handle = 1; handle <= 0xFFFF; ++handle) {
+    if (GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0) ++count;
+  }
+  return count;
+}
+
+void SaveScreenshot(std::string_view name, HWND window) {
+  const char* folder = std::getenv("VELORIN_SCREENSHOTS");
+  if (!folder) return;
+  const RECT area = platform::WindowRectOf(window ? window : GetDesktopWindow());
+  const int width = platform::Width(area);
+  const int height = platform::Height(area);
+
+  const BITMAPINFO info{.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB}};
+  void* pixels = nullptr;
+  const platform::OwnedBitmap bitmap(
+      CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+  const platform::OwnedMemoryDc memory(CreateCompatibleDC(nullptr));
+  const platform::Selected selected(memory.Get(), bitmap.Get());
+  BitBlt(memory.Get(), 0, 0, width, height, platform::WindowDc(nullptr).Get(), area.left, area.top,
+         SRCCOPY);
+
+  constexpr DWORD kHeaders = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  const DWORD size = width * height * 4;
+  const BITMAPFILEHEADER header{.bfType = 0x4D42, .bfSize = kHeaders + size, .bfOffBits = kHeaders};
+  std::ofstream file(std::string(folder) + "/" + std::string(name) + ".bmp", std::ios::binary);
+  file.write(reinterpret_cast<const char*>(&header), sizeof header);
+  file.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+  file.write(static_cast<const char*>(pixels), size);
+}
+
+}  // namespace test

@@ -1,0 +1,41 @@
+// Using the screen as a person does: waiting, looking, pointing and typing. It works on the test's
+// own windows and on those of another process alike.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+namespace test {
+
+// Both keep this thread's windows responsive. Waiting gives up after a time that only a fault
+// reaches, even on a busy machine.
+void Pump(int milliseconds = 0);
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 30'000);
+
+// Points are relative to the window's top-left corner.
+POINT CentreOf(HWND window);
+COLORREF PixelOf(HWND window, POINT point);
+void MoveMouse(HWND window, POINT point);
+void MouseDown();
+void MouseUp();
+void Click(HWND window, POINT point);
+void Click(HWND window);
+void DoubleClick(HWND window, POINT point);
+void RightClick(HWND window, POINT point);
+
+// Presses the keys in order and lets them go in reverse: Press({VK_CONTROL, 'S'}).
+void Press(std::initializer_list<int> keys);
+// Types GBK text into whatever has the keyboard focus.
+void Type(std::string_view text);
+
+// The GDI objects alive in this process. Unlike GetGuiResources it sees a leak under Wine too.
+int CountGdiObjects();
+
+// Writes "<name>.bmp" into the folder that VELORIN_SCREENSHOTS names, when it is set. The null
+// window stands for the whole screen.
+void SaveScreenshot(std::string_view name, HWND window = nullptr);
+
+}  // namespace test
