@@ -1,0 +1,16 @@
+// What skinned windows and containers alike do with the messages their child controls send them.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+namespace skin {
+
+// Looks after WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_COMMAND,
+// WM_NOTIFY and WM_DRAWITEM, and ignores every other message. Gives the result to return, or none
+// when the message is still to be passed on. `recordIndex` names the owning skinned window.
+std::optional<LRESULT> HandleChildMessage(int recordIndex, UINT message, WPARAM wParam,
+                                          LPARAM lParam);
+
+}  // namespace skin
