@@ -4,7 +4,7 @@ set(picture_lines "")
 foreach(picture IN LISTS pictures)
   cmake_path(GET picture STEM name)
   string(TOUPPER ${name} name)
-  string(APPEND picture_lines "\"${name}\" RCDATA \"${picture}\"\n")
+  string(APPEND picture_lines "${name} RCDATA \"${picture}\"\n")
 endforeach()
 file(CONFIGURE OUTPUT pictures.rc CONTENT "${picture_lines}")
 
