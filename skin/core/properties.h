@@ -1,0 +1,63 @@
+// The window properties that lead from a window to its skin data.
+#pragma once
+
+#include <windows.h>
+
+#include <type_traits>
+
+namespace skin {
+
+// One named property and the type of its value. A window that lacks it reads as 0.
+template <typename Value>
+struct Property {
+  const char* name;
+
+  Value Of(HWND window) const {
+    const auto bits = reinterpret_cast<UINT_PTR>(GetPropA(window, name));
+    if constexpr (std::is_pointer_v<Value>) {
+      return reinterpret_cast<Value>(bits);
+    } else {
+      return static_cast<Value>(bits);
+    }
+  }
+
+  void Set(HWND window, Value value) const {
+    if constexpr (std::is_pointer_v<Value>) {
+      SetPropA(window, name, reinterpret_cast<HANDLE>(value));
+    } else {
+      SetPropA(window, name, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(value)));
+    }
+  }
+
+  void Remove(HWND window) const { RemovePropA(window, name); }
+};
+
+// What a subclassed window carries. Indexes are 1-based.
+struct SubclassProperties {
+  Property<WNDPROC> previousProc;
+  // A control's place in its family's list; a top-level window's place in the list of records.
+  Property<int> index;
+  // The place of the record that a control belongs to.
+  Property<int> ownerIndex;
+};
+
+inline constexpr SubclassProperties kSkinProperties{{"Hw_hProc"}, {"Hw_lbID"}, {"Hw_FuID"}};
+// A set of their own lets a transparent-background control belong to another family as well.
+inline constexpr SubclassProperties kTransparentProperties{{"Kj_hProc"}, {"Kj_lbID"}, {"Kj_FuID"}};
+
+inline constexpr Property<COLORREF> kTextColorProperty{"Kj_Ztys"};
+// The pattern brush last handed out for a control, and the bitmap it was made from.
+inline constexpr Property<HBRUSH> kBrushProperty{"Kj_dxjb"};
+inline constexpr Property<HBITMAP> kBrushBitmapProperty{"Kj_wtjb"};
+
+// A top-level window's back-buffer bitmap, and the object that it displaced from its DC.
+inline constexpr Property<HBITMAP> kBackBufferBitmapProperty{"Ck_wtjbdx"};
+inline constexpr Property<HGDIOBJ> kBackBufferDisplacedProperty{"Ck_Ycjdx"};
+
+// A background panel paints a picture of its own and lets its children show it.
+inline constexpr Property<bool> kIsBackgroundPanelProperty{"Wxk_Zpf"};
+inline constexpr Property<HDC> kPanelPictureProperty{"Wxk_Cj"};
+// On a container or a panel: the nearest background panel above it.
+inline constexpr Property<HWND> kPanelAboveProperty{"Mb_zpf"};
+
+}  // namespace skin
