@@ -1,0 +1,80 @@
+#include "platform/ui/message_loop.h"
+
+#include <commctrl.h>
+#include <ole2.h>
+
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/ui/form.h"
+
+namespace platform {
+namespace {
+
+bool UnitTakesKey(MSG& key, const Form& form) {
+  for (HWND window = key.hwnd; window && window != form.Handle(); window = GetParent(window)) {
+    UiWindow* const unit = UiWindow::Behind(window);
+    if (unit && unit->PreviewKey(key)) return true;
+  }
+  return false;
+}
+
+bool HandleKey(MSG& key) {
+  if (key.message < WM_KEYFIRST || key.message > WM_KEYLAST) return false;
+  const UiWindow* const root = UiWindow::Behind(GetAncestor(key.hwnd, GA_ROOT));
+  if (!root) return false;
+  const std::shared_ptr<Form> form = root->OwningForm().shared_from_this();
+  return form->HandleShortcut(key) || UnitTakesKey(key, *form) || form->HandleTab(key);
+}
+
+void Dispatch(MSG& message) {
+  if (HandleKey(message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+// False when the program is ending. The request is then left for the loop further out.
+bool DispatchPending() {
+  for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(0);
+      return false;
+    }
+    Dispatch(message);
+  }
+  return true;
+}
+
+}  // namespace
+
+UiRuntime::UiRuntime() {
+  SetCurrentDirectoryW(ToWide(ProgramFolder() + "\\").c_str());
+  OleInitialize(nullptr);
+  const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&classes);
+}
+
+UiRuntime::~UiRuntime() { OleUninitialize(); }
+
+void RunMessageLoop() {
+  for (MSG message; Form::AnyLoaded() && GetMessageW(&message, nullptr, 0, 0) > 0;) {
+    Dispatch(message);
+  }
+}
+
+void ProcessPendingMessages() { DispatchPending(); }
+
+void Delay(int milliseconds) {
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  while (DispatchPending()) {
+    const ULONGLONG now = GetTickCount64();
+    if (now >= end) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+  }
+}
+
+void EndProgram() {
+  Form::UnloadAll();
+  PostQuitMessage(0);
+}
+
+}  // namespace platform

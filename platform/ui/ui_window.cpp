@@ -1,0 +1,138 @@
+#include "platform/ui/ui_window.h"
+
+#include "platform/resources.h"
+#include "platform/text.h"
+#include "platform/ui/form.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+constexpr wchar_t kObjectProperty[] = L"Velorin.Object";
+
+void EnsureClass(const wchar_t* name) {
+  const HINSTANCE program = GetModuleHandleW(nullptr);
+  WNDCLASSW known{};
+  if (GetClassInfoW(program, name, &known)) return;
+  const WNDCLASSW plain{.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                        .lpfnWndProc = DefWindowProcW,
+                        .hInstance = program,
+                        .hIcon = LoadIconW(program, MAKEINTRESOURCEW(kProgramIconId)),
+                        .hCursor = LoadCursorA(nullptr, IDC_ARROW),
+                        .lpszClassName = name};
+  RegisterClassW(&plain);
+}
+
+}  // namespace
+
+UiWindow::~UiWindow() {
+  if (!handle_) return;
+  // Only a form that was never loaded gets here. The derived object is gone, so no more messages.
+  RemovePropW(handle_, kObjectProperty);
+  DestroyWindow(handle_);
+}
+
+UiWindow* UiWindow::Behind(HWND window) {
+  if (!window || !GetPropW(window, kObjectProperty)) return nullptr;
+  return reinterpret_cast<UiWindow*>(SendMessageW(window, kAskForUnitMessage, 0, 0));
+}
+
+Bounds UiWindow::GetBounds() const {
+  RECT rect = WindowRectOf(handle_);
+  if (StyleOf(handle_) & WS_CHILD) {
+    MapWindowPoints(nullptr, GetParent(handle_), reinterpret_cast<POINT*>(&rect), 2);
+  }
+  return {rect.left, rect.top, platform::Width(rect), platform::Height(rect)};
+}
+
+void UiWindow::SetBounds(Bounds bounds) {
+  if (!handle_ || bounds == GetBounds()) return;
+  // A see-through control shows another part of the background in its new place.
+  const UINT repaint = StyleOf(handle_) & WS_CHILD ? SWP_NOCOPYBITS : 0;
+  SetWindowPos(handle_, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+               SWP_NOZORDER | SWP_NOACTIVATE | repaint);
+}
+
+void UiWindow::Change(int Bounds::*field, int value) {
+  Bounds bounds = GetBounds();
+  bounds.*field = value;
+  SetBounds(bounds);
+}
+
+std::string UiWindow::Text() const { return TextOf(handle_); }
+
+void UiWindow::SetText(std::string_view text) { Send(WM_SETTEXT, 0, ToWide(text).c_str()); }
+
+void UiWindow::SetVisible(bool visible) { ShowWindow(handle_, visible ? SW_SHOW : SW_HIDE); }
+
+void UiWindow::SetEnabled(bool enabled) { EnableWindow(handle_, enabled); }
+
+void UiWindow::Focus() {
+  if (handle_) SetFocus(handle_);
+}
+
+void UiWindow::Invalidate() {
+  if (handle_) InvalidateRect(handle_, nullptr, TRUE);  // a null window would be the whole screen
+}
+
+void UiWindow::Create(const Creation& creation, HWND parent, Bounds bounds) {
+  EnsureClass(creation.className);
+  handle_ =
+      CreateWindowExW(creation.extendedStyle, creation.className, ToWide(creation.text).c_str(),
+                      creation.style, bounds.left, bounds.top, bounds.width, bounds.height, parent,
+                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!handle_) return;
+  SetPropW(handle_, kObjectProperty, this);
+  classProcedure_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
+}
+
+LRESULT UiWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return handle_ ? SendMessageW(handle_, message, wParam, lParam) : 0;
+}
+
+LRESULT UiWindow::HandleMessage(const Message& message) {
+  const auto child = [&] { return Behind(reinterpret_cast<HWND>(message.lParam)); };
+  switch (message.id) {
+    case kAskForUnitMessage: return reinterpret_cast<LRESULT>(this);
+    case WM_COMMAND:
+      if (UiWindow* sender = child()) {
+        sender->OnCommand(HIWORD(message.wParam));
+        return 0;
+      }
+      break;
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(message.lParam);
+      if (UiWindow* sender = Behind(header.hwndFrom)) return sender->OnNotify(header);
+      break;
+    }
+    case WM_CTLCOLOREDIT: {
+      const LRESULT brush = PassOn(message);
+      if (UiWindow* sender = child()) sender->OnControlColor(reinterpret_cast<HDC>(message.wParam));
+      return brush;
+    }
+    default: break;
+  }
+  return PassOn(message);
+}
+
+LRESULT UiWindow::PassOn(const Message& message) const {
+  if (!handle_) return 0;
+  return CallWindowProcW(classProcedure_, handle_, message.id, message.wParam, message.lParam);
+}
+
+LRESULT CALLBACK UiWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* const self = static_cast<UiWindow*>(GetPropW(window, kObjectProperty));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+
+  // A handler may close its own form; the objects stay until it has returned.
+  const std::shared_ptr<Form> alive = self->form_.weak_from_this().lock();
+  const LRESULT result = self->HandleMessage({message, wParam, lParam});
+  if (message == WM_NCDESTROY) {
+    RemovePropW(window, kObjectProperty);
+    self->handle_ = nullptr;
+  }
+  return result;
+}
+
+}  // namespace platform
