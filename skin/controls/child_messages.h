@@ -9,8 +9,7 @@ namespace skin {
 
 // Looks after WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_COMMAND,
 // WM_NOTIFY and WM_DRAWITEM, and ignores every other message. Gives the result to return, or none
-// when the message is still to be passed on. `recordIndex` names the owning skinned window.
-std::optional<LRESULT> HandleChildMessage(int recordIndex, UINT message, WPARAM wParam,
-                                          LPARAM lParam);
+// when the message is still to be passed on.
+std::optional<LRESULT> HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace skin
