@@ -7,9 +7,12 @@
 
 namespace skin {
 
+struct SkinWindowRecord;
+
 // Looks after WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_COMMAND,
 // WM_NOTIFY and WM_DRAWITEM, and ignores every other message. Gives the result to return, or none
 // when the message is still to be passed on.
-std::optional<LRESULT> HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> HandleChildMessage(SkinWindowRecord& record, UINT message, WPARAM wParam,
+                                          LPARAM lParam);
 
 }  // namespace skin
