@@ -1,0 +1,40 @@
+// Scaling and rotating about a point, for every class that has a transform.
+#pragma once
+
+#include "gdiplus/types.h"
+
+namespace gp {
+
+// Runs `step` between two calls of `translate`. All three are made even when one fails.
+template <typename Object, typename Step>
+bool AboutCentre(Object& object, bool (Object::*translate)(float, float, MatrixOrder),
+                 PointF centre, MatrixOrder order, Step step) {
+  const bool prepend = order == MatrixOrderPrepend;
+  const MatrixOrder validOrder = prepend ? MatrixOrderPrepend : MatrixOrderAppend;
+  const PointF shift = prepend ? centre : PointF{-centre.x, -centre.y};
+  const bool moved = (object.*translate)(shift.x, shift.y, validOrder);
+  const bool stepped = step(validOrder);
+  const bool movedBack = (object.*translate)(-shift.x, -shift.y, validOrder);
+  return moved && stepped && movedBack;
+}
+
+// A base for a class `Self` that has TranslateTransform, ScaleTransform and RotateTransform.
+template <typename Self>
+class CentredTransforms {
+ public:
+  bool ScaleTransformAt(float sx, float sy, PointF centre, MatrixOrder order = MatrixOrderPrepend) {
+    Self& self = static_cast<Self&>(*this);
+    return AboutCentre(self, &Self::TranslateTransform, centre, order, [&](MatrixOrder stepOrder) {
+      return self.ScaleTransform(sx, sy, stepOrder);
+    });
+  }
+
+  bool RotateTransformAt(float angle, PointF centre, MatrixOrder order = MatrixOrderPrepend) {
+    Self& self = static_cast<Self&>(*this);
+    return AboutCentre(self, &Self::TranslateTransform, centre, order, [&](MatrixOrder stepOrder) {
+      return self.RotateTransform(angle, stepOrder);
+    });
+  }
+};
+
+}  // namespace gp
