@@ -1,1 +1,0 @@
-// Goes when the first class of this layer arrives.
