@@ -1,9 +1,53 @@
 #include "skin/core/message_box.h"
 
+#include <utility>
+
+#include "platform/handle.h"
+#include "skin/core/dialog.h"
+#include "skin/core/geometry.h"
+#include "skin/core/properties.h"
+
 namespace skin {
+namespace {
+
+constexpr char kDialogClass[] = "#32770";
+
+// Skins the next dialog that is activated on this thread. The hook goes with that activation, so
+// that plain boxes opened over the skinned one stay plain, or else with this object.
+class SkinHook : platform::Pinned {
+ public:
+  SkinHook()
+      : outer_(std::exchange(innermost_, this)),
+        hook_(SetWindowsHookExA(WH_CBT, SkinHookProc, nullptr, GetCurrentThreadId())) {}
+  ~SkinHook() { innermost_ = outer_; }
+
+ private:
+  static bool IsPlainDialog(HWND window) {
+    return GetWindowClassName(window) == kDialogClass && !kSkinProperties.previousProc.Of(window);
+  }
+
+  static LRESULT CALLBACK SkinHookProc(int code, WPARAM wParam, LPARAM lParam) {
+    const auto window = reinterpret_cast<HWND>(wParam);
+    platform::OwnedHook spent;  // removed after the rest of the chain has run
+    if (code == HCBT_ACTIVATE && IsPlainDialog(window)) {
+      spent = std::move(innermost_->hook_);
+      SkinDialog(window);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  // A box's message loop can run a handler that opens another box.
+  static inline thread_local SkinHook* innermost_ = nullptr;
+
+  SkinHook* outer_;
+  platform::OwnedHook hook_;
+};
+
+}  // namespace
 
 int ShowSkinnedMessageBox(HWND owner, const std::string& text, UINT flags,
                           const std::string& caption) {
+  const SkinHook hook;
   return MessageBoxExA(owner, text.c_str(), caption.c_str(), flags, 0) - 1;
 }
 

@@ -45,6 +45,8 @@ class Picture {
 
  private:
   struct Content;
+  struct Census;
+
   std::shared_ptr<Content> content_;
 };
 

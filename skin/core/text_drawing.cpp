@@ -1,0 +1,151 @@
+#include "skin/core/text_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/handle.h"
+#include "skin/core/drawing.h"
+#include "skin/core/paint_permit.h"
+
+namespace skin {
+namespace {
+
+constexpr int kRimAlpha = 60;
+constexpr gp::PointF kRimOffsets[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+constexpr int kTitleOutlineAlpha = 120;
+// Each fill darkens the smoothed edges further.
+constexpr int kTitleFills = 4;
+
+gp::GpFont FontOf(const FontSpec& font) {
+  return {font.face, static_cast<float>(font.size), font.style};
+}
+
+gp::GpStringFormat FormatOf(const TextStyle& style) {
+  gp::GpStringFormat format;
+  format.Create(style.formatFlags);
+  format.SetAlignment(style.alignment);
+  format.SetLineAlignment(style.lineAlignment);
+  format.SetTrimming(style.trimming);
+  return format;
+}
+
+// A text that is ready to be drawn many times.
+class Lettering {
+ public:
+  Lettering(std::string_view text, const TextStyle& style)
+      : text_(text), font_(FontOf(style.font)), format_(FormatOf(style)) {}
+
+  void Draw(gp::GpGraphics& graphics, const gp::RectF& layout, gp::Argb color) const {
+    graphics.DrawString(text_, font_, gp::GpSolidFill(color), layout, format_);
+  }
+
+ private:
+  std::string_view text_;
+  gp::GpFont font_;
+  gp::GpStringFormat format_;
+};
+
+// A transparent sheet on which a halo is built.
+class HaloSheet {
+ public:
+  HaloSheet(int width, int height, gp::CompositingQuality quality)
+      : bitmap_(width, height), graphics_(bitmap_) {
+    graphics_.SetSmoothingMode(gp::SmoothingModeAntiAlias);
+    graphics_.SetCompositingQuality(quality);
+    graphics_.SetInterpolationMode(gp::InterpolationModeHighQualityBicubic);
+    graphics_.SetPixelOffsetMode(gp::PixelOffsetModeNone);
+  }
+
+  gp::GpGraphics& Graphics() { return graphics_; }
+
+  // Shrinks what has been drawn to this size and stretches it back.
+  void Blur(float width, float height) {
+    gp::GpBitmap shrunk(static_cast<int>(width), static_cast<int>(height));
+    {
+      gp::GpGraphics graphics(shrunk);
+      graphics.SetInterpolationMode(gp::InterpolationModeHighQualityBicubic);
+      graphics.SetCompositingQuality(gp::CompositingQualityHighQuality);
+      graphics.SetPixelOffsetMode(gp::PixelOffsetModeNone);
+      DrawOn(graphics, {0, 0, width, height});
+    }
+    graphics_.Clear();
+    graphics_.DrawImageRect(shrunk, 0, 0, bitmap_.GetWidth(), bitmap_.GetHeight());
+  }
+
+  void DrawOn(gp::GpGraphics& target, const gp::RectF& place) {
+    graphics_.Flush(gp::FlushIntentionSync);
+    target.DrawImageRect(bitmap_, place.x, place.y, place.width, place.height);
+  }
+
+ private:
+  gp::GpBitmap bitmap_;
+  gp::GpGraphics graphics_;
+};
+
+gp::GpPath GlyphsOf(std::string_view text, const gp::RectF& layout, const TextStyle& style) {
+  gp::GpFontFamily family;
+  family.CreateFromName(style.font.face);
+  gp::GpPath path(gp::FillModeAlternate);
+  path.AddString(text, family, style.font.size, layout, style.font.style, FormatOf(style));
+  return path;
+}
+
+}  // namespace
+
+int MeasureTextWidth(std::string_view text, const FontSpec& font) {
+  gp::RectF bounds;
+  if (const PaintPermit permit; permit && !text.empty()) {
+    const platform::OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    gp::GpGraphics(dc.Get()).MeasureString(text, FontOf(font), {}, {}, bounds);
+  }
+  return static_cast<int>(bounds.width) + 1;
+}
+
+void DrawPlainText(gp::GpGraphics& graphics, std::string_view text, const gp::RectF& layout,
+                   const TextStyle& style) {
+  Lettering(text, style).Draw(graphics, layout, ColorRefToArgb(style.color));
+}
+
+void DrawHaloText(gp::GpGraphics& graphics, std::string_view text, const gp::RectF& layout,
+                  const TextStyle& style, Halo halo) {
+  const float width = std::trunc(layout.width);
+  const float height = std::trunc(layout.height);
+  const float blur = std::max(halo.blur, 1);
+  const float margin = blur / 2;
+  const Lettering lettering(text, style);
+
+  HaloSheet sheet(width, height, gp::CompositingQualityGammaCorrected);
+  lettering.Draw(sheet.Graphics(), {margin, margin, width + margin, height + margin},
+                 ColorRefToArgb(halo.color));
+  sheet.Blur(width / blur, height / blur);
+  for (const gp::PointF offset : kRimOffsets) {
+    lettering.Draw(sheet.Graphics(), {margin + offset.x, 0.7F * blur + offset.y, width, height},
+                   ColorRefToArgb(halo.color, kRimAlpha));
+  }
+
+  graphics.SetSmoothingMode(gp::SmoothingModeAntiAlias);
+  sheet.DrawOn(graphics, {layout.x - margin, layout.y - 0.6F * blur, width, height});
+  lettering.Draw(graphics, {layout.x, layout.y, width, height}, ColorRefToArgb(style.color));
+}
+
+void DrawDialogTitleText(gp::GpGraphics& graphics, std::string_view text, const gp::RectF& layout,
+                         const TextStyle& style, Halo halo) {
+  const int width = static_cast<int>(layout.width);
+  const int height = static_cast<int>(layout.height);
+  const int blur = std::max(halo.blur, 1);
+  const int drop = blur / 2;
+  const SIZE shrunk{width / blur, height / blur};
+  const gp::GpPath glyphs = GlyphsOf(text, MakeRectF(0, drop, width, height), style);
+
+  HaloSheet sheet(width, height, gp::CompositingQualityHighQuality);
+  Outline(sheet.Graphics(), glyphs, ColorRefToArgb(halo.color));
+  Fill(sheet.Graphics(), glyphs, ColorRefToArgb(halo.color));
+  sheet.Blur(shrunk.cx, shrunk.cy);
+  Outline(sheet.Graphics(), glyphs, ColorRefToArgb(halo.color, kTitleOutlineAlpha), 2);
+  for (int fill = 0; fill < kTitleFills; ++fill) {
+    Fill(sheet.Graphics(), glyphs, ColorRefToArgb(style.color));
+  }
+  sheet.DrawOn(graphics, MakeRectF(layout.x, layout.y, width, height));
+}
+
+}  // namespace skin
