@@ -33,7 +33,9 @@ Recipe FromPanel(HWND panel, HWND control) {
 }
 
 Recipe FromBackBuffer(const SkinWindowRecord& record, HWND control) {
-  return {record.backBufferDC.Get(), RectRelativeTo(record.window, control)};
+  RECT place = RectRelativeTo(record.window, control);
+  OffsetRect(&place, -record.backBufferOrigin.x, -record.backBufferOrigin.y);
+  return {record.backBufferDC.Get(), place};
 }
 
 Recipe RecipeForPanel(HWND panel, const SkinWindowRecord* owner) {

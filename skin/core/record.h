@@ -52,11 +52,25 @@ struct TitleButtonFade {
   int step = 0;
 };
 
+inline constexpr int kRestOfBar = -1;
+
 struct BottomBarItem {
-  int value = 0;
+  int width = 0;  // in pixels, or kRestOfBar
   std::string text;
   Picture picture;
   COLORREF textColor = 0;
+  RECT rect{};  // where the bar has put it, in client coordinates
+};
+
+// All that decides how a window's background looks.
+struct Backdrop {
+  Picture picture;
+  BackgroundMode mode = BackgroundMode::TopLeft;
+  COLORREF fill = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const Backdrop&) const = default;
 };
 
 struct SkinWindowRecord {
@@ -102,12 +116,15 @@ struct SkinWindowRecord {
   BackgroundMode backgroundMode = BackgroundMode::TopLeft;
   COLORREF backgroundAverageColor = 0;
 
+  // The background as it was last painted, kept because stretching a picture is slow.
+  Backdrop backdrop;
+  MemoryDc backdropDC;
+
   // The bottom bar.
   int bottomBarHeight = 0;
   RECT bottomBarRect{};
   std::vector<BottomBarItem> bottomBarItems;
-  std::vector<RECT> bottomBarItemRects;
-  int bottomBarTextColorMode = 0;  // 1 inverts the theme colour, 0 takes each item's own
+  bool bottomBarInvertsTheme = false;  // for the captions, in place of each item's own colour
   bool bottomBarHalo = false;
   COLORREF bottomBarHaloTextColor = 0;
   COLORREF bottomBarHaloColor = 0;
@@ -116,6 +133,7 @@ struct SkinWindowRecord {
   // The rendered frame, which lies behind every skinned child, and bare copies of its two bars.
   bool dirty = false;
   MemoryDc backBufferDC;
+  POINT backBufferOrigin{};  // in window coordinates: below the menu bar, where there is one
   MemoryDc titleCacheDC;
   MemoryDc bottomCacheDC;
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kRimAlpha = 60;
 constexpr gp::PointF kRimOffsets[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+constexpr int kOutlineAlpha = 150;
 constexpr int kTitleOutlineAlpha = 120;
 // Each fill darkens the smoothed edges further.
 constexpr int kTitleFills = 4;
@@ -104,6 +105,17 @@ int MeasureTextWidth(std::string_view text, const FontSpec& font) {
 void DrawPlainText(gp::GpGraphics& graphics, std::string_view text, const gp::RectF& layout,
                    const TextStyle& style) {
   Lettering(text, style).Draw(graphics, layout, ColorRefToArgb(style.color));
+}
+
+void DrawOutlinedText(gp::GpGraphics& graphics, std::string_view text, const gp::RectF& layout,
+                      const TextStyle& style, COLORREF outlineColor, float offset) {
+  const Lettering lettering(text, style);
+  const auto [x, y, width, height] = layout;
+  for (const gp::PointF side : kRimOffsets) {
+    lettering.Draw(graphics, {x + side.x * offset, y + side.y * offset, width, height},
+                   ColorRefToArgb(outlineColor, kOutlineAlpha));
+  }
+  lettering.Draw(graphics, layout, ColorRefToArgb(style.color));
 }
 
 void DrawHaloText(gp::GpGraphics& graphics, std::string_view text, const gp::RectF& layout,

@@ -1,4 +1,4 @@
-// Short texts: plain, or with a soft halo that keeps them legible on a picture.
+// Short texts: plain, or with an outline or a soft halo that keeps them legible on a picture.
 #pragma once
 
 #include <windows.h>
@@ -29,6 +29,9 @@ int MeasureTextWidth(std::string_view text, const FontSpec& font);
 
 void DrawPlainText(gp::GpGraphics& graphics, std::string_view text, const gp::RectF& layout,
                    const TextStyle& style);
+// The outline is four half-transparent copies of the text, moved by `offset` to each side.
+void DrawOutlinedText(gp::GpGraphics& graphics, std::string_view text, const gp::RectF& layout,
+                      const TextStyle& style, COLORREF outlineColor, float offset = 1);
 // Leaves the graphics anti-aliased.
 void DrawHaloText(gp::GpGraphics& graphics, std::string_view text, const gp::RectF& layout,
                   const TextStyle& style, Halo halo);
