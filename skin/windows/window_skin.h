@@ -12,7 +12,7 @@
 
 #include "platform/bytes.h"
 #include "platform/handle.h"
-#include "skin/core/record.h"
+#include "skin/core/record_list.h"
 #include "skin/core/settings.h"
 #include "skin/windows/method_thunk.h"
 
@@ -156,6 +156,8 @@ class WindowSkin : platform::Pinned {
   void SetControlTextColor(HWND control, COLORREF color);
 
  private:
+  // Null for a window that this class has not skinned, such as a message box.
+  static RecordPtr FrameRecordOf(HWND window);
   LRESULT FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   WindowProcThunk frameProc_;
