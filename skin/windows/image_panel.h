@@ -14,6 +14,7 @@
 
 #include "platform/bytes.h"
 #include "platform/handle.h"
+#include "skin/core/memory_dc.h"
 #include "skin/windows/image_panel_items.h"
 #include "skin/windows/image_panel_look.h"
 #include "skin/windows/method_thunk.h"
@@ -100,11 +101,14 @@ class ImagePanel : platform::Pinned {
   LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMove(WPARAM wParam, LPARAM lParam);
   LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNcDestroy(WPARAM wParam, LPARAM lParam);
   void OnMouseMove();
   void OnHoverChanged(bool hovered);
 
   void RenderCache();
-  void ReleaseCache();
+  // Does nothing while there is no cache.
+  void DrawOnCache(const std::function<void(gp::GpGraphics&)>& draw);
+  void RestoreGround(gp::GpGraphics& onCache, const RECT& rect);
   void ShowRect(const RECT& rect);
   template <typename Item>
   bool DrawItem(const Item* item, gp::GpGraphics* graphics);
@@ -121,7 +125,7 @@ class ImagePanel : platform::Pinned {
 
   bool dirty_ = true;
   std::recursive_mutex cacheMutex_;  // the animation's thread copies from the cache
-  HDC cache_ = nullptr;
+  MemoryDc cache_;
   std::unique_ptr<ImagePanelAnimation> animation_;
 };
 

@@ -6,11 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/bytes.h"
-
-namespace gp {
-class GpGraphics;
-}
+#include "skin/core/picture.h"
+#include "skin/core/text_drawing.h"
 
 namespace skin {
 
@@ -23,16 +20,16 @@ struct Place {
 
   // Takes what was left out from `rest`.
   RECT CompletedBy(const RECT& rest) const;
+  // As above, with the picture lying in the top left corner.
+  RECT CompletedBy(const Picture& picture) const;
 };
 
 struct ImagePanelImageItem {
-  platform::Bytes picture;
+  Picture picture;
   RECT rect;
 
   void Draw(gp::GpGraphics& graphics) const;
 };
-
-enum class TextAlignment { Near, Centre, Far };
 
 // What is left out keeps the item's value, except that its size is fitted to the text again.
 struct PanelTextOptions {
@@ -41,11 +38,11 @@ struct PanelTextOptions {
   std::optional<int> width{};
   std::optional<int> height{};
   std::optional<std::string> face{};
-  std::optional<int> size{};
+  std::optional<int> size{};  // pixels
   std::optional<COLORREF> color{};
-  std::optional<int> style{};
-  std::optional<TextAlignment> alignment{};
-  std::optional<TextAlignment> lineAlignment{};
+  std::optional<int> style{};  // GDI+ font style bits
+  std::optional<gp::StringAlignment> alignment{};
+  std::optional<gp::StringAlignment> lineAlignment{};
   std::optional<bool> halo{};
   std::optional<COLORREF> effectColor{};
   std::optional<bool> outlined{};
@@ -53,15 +50,10 @@ struct PanelTextOptions {
 
 struct ImagePanelTextItem {
   std::string text;
-  std::string face = "宋体";
-  int size = 12;  // pixels
-  int style = 0;  // GDI+ font style bits
-  COLORREF color = 0;
+  TextStyle style{};
   bool halo = false;
   bool outlined = false;  // wins over the halo
-  COLORREF effectColor = 0xFFFFFF;
-  TextAlignment alignment = TextAlignment::Near;
-  TextAlignment lineAlignment = TextAlignment::Near;
+  COLORREF effectColor = RGB(255, 255, 255);
   RECT rect{};
 
   void Apply(const PanelTextOptions& options);

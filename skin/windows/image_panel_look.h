@@ -3,11 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/bytes.h"
-
-namespace gp {
-class GpGraphics;
-}
+#include "skin/core/picture.h"
 
 namespace skin {
 
@@ -32,7 +28,7 @@ struct PanelLook {
   bool outlined = false;
   Tint outlineTint{0, 150};
   COLORREF separatorColor = 0;
-  platform::Bytes picture{};
+  Picture picture{};
   PicturePlacement placement = PicturePlacement::TopLeft;
   GradientMode gradient = GradientMode::None;
   Tint gradientStart{0xFFFFFF, 120};

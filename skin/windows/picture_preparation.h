@@ -9,10 +9,9 @@
 #include <string>
 
 #include "platform/bytes.h"
+#include "skin/core/settings.h"
 
 namespace skin {
-
-enum class BackgroundMode;
 
 struct ColorSampling {
   int samples = 2000;
