@@ -29,8 +29,9 @@ bool GpBitmap::RotateToNewBitmap(float angle, GpBitmap& target, std::optional<Ar
                                  std::optional<SizeF> size) const {
   const SizeF own{static_cast<float>(GetWidth()), static_cast<float>(GetHeight())};
   SizeF area = size.value_or(SizeF{});
-  if (!size)
+  if (!size) {
     ComputeRotatedSize(own.width, own.height, static_cast<int>(angle), area.width, area.height);
+  }
 
   GpBitmap turned;
   if (!turned.Create(static_cast<int>(area.width), static_cast<int>(area.height))) return false;
