@@ -39,7 +39,7 @@ bool HasAttribute(std::string_view path, DWORD attribute) {
 template <typename Step>
 bool Persist(Step step) {
   for (int attempt = 1; !step(); ++attempt) {
-    if (attempt == kAttempts) return false;
+    if (attempt == kAttempts || WasMissing()) return false;
     Sleep(kRetryPauseMs);
   }
   return true;

@@ -63,8 +63,8 @@ void EditBox::Select(Selection selection) {
   const std::string_view view = text;
   const std::size_t first = std::min(selection.start, text.size());
   const std::size_t start = ToWide(view.substr(0, first)).size();
-  const std::size_t length = ToWide(view.substr(first, selection.length)).size();
-  Send(EM_SETSEL, start, static_cast<LPARAM>(start + length));
+  const std::size_t end = start + ToWide(view.substr(first, selection.length)).size();
+  Send(EM_SETSEL, start, static_cast<LPARAM>(end));
 }
 
 void EditBox::ReplaceSelection(std::string_view text) {
@@ -76,11 +76,6 @@ void EditBox::SetFont(const Font& font) {
   font_ = font;
   const OwnedFont inUse = std::exchange(fontHandle_, MakeFont(font));
   ApplyFont();
-}
-
-void EditBox::SetTextColor(COLORREF color) {
-  textColor_ = color;
-  Invalidate();
 }
 
 void EditBox::SetAlignment(Alignment alignment) {
@@ -159,10 +154,6 @@ void EditBox::ReplaceForeignCharacters() {
   Send(WM_SETTEXT, 0, saved.c_str());
   if (multiLine_) Send(EM_LINESCROLL, 0, firstLine);
   Send(EM_SETSEL, newCaret, static_cast<LPARAM>(newCaret));
-}
-
-void EditBox::OnControlColor(HDC dc) {
-  if (textColor_) ::SetTextColor(dc, *textColor_);
 }
 
 }  // namespace platform

@@ -42,7 +42,6 @@ class EditBox : public Unit {
 
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font);
-  void SetTextColor(COLORREF color);
   void SetAlignment(Alignment alignment);
   // Applies to letters typed from now on, never to text that is set or pasted.
   void SetLetterCase(LetterCase letterCase) { letterCase_ = letterCase; }
@@ -53,7 +52,6 @@ class EditBox : public Unit {
 
   LRESULT HandleMessage(const Message& message) override;
   void OnCommand(int code) override;
-  void OnControlColor(HDC dc) override;
 
   LRESULT OnCharacter(Message message);
   bool PasteAsGbk();
@@ -63,7 +61,6 @@ class EditBox : public Unit {
   bool multiLine_;
   Change change_ = Change::Unknown;
   LetterCase letterCase_ = LetterCase::AsTyped;
-  std::optional<COLORREF> textColor_;
   Font font_;
   OwnedFont fontHandle_;
   Event<> onChanged_;

@@ -16,7 +16,6 @@ class Timer : public Unit {
 
   // Starts the interval anew. Zero stops the timer.
   void SetInterval(int intervalMs);
-  bool IsRunning() const { return running_; }
 
  private:
   LRESULT HandleMessage(const Message& message) override;

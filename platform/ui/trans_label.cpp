@@ -21,8 +21,7 @@ int CaptionWidth(HWND label) {
 TransLabel::TransLabel(UiWindow& parent, Bounds bounds, Settings settings)
     : PaintedUnit(parent, bounds, {.className = L"VelorinTransLabel", .text = settings.caption},
                   {.hidden = settings.hidden}),
-      overflow_(settings.overflow),
-      onMouseDown_(std::move(settings.onMouseDown)) {
+      overflow_(settings.overflow) {
   // A label may lie over a group box that it is not a child of.
   SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -41,7 +40,6 @@ void TransLabel::Paint(HDC dc, const RECT& client) {
 
 LRESULT TransLabel::HandleMessage(const Message& message) {
   if (message.id == WM_SETTEXT) Invalidate();
-  if (message.id == WM_LBUTTONDOWN) Raise(onMouseDown_);
   return PaintedUnit::HandleMessage(message);
 }
 

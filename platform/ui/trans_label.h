@@ -14,7 +14,6 @@ class TransLabel : public PaintedUnit {
     std::string_view caption;
     bool hidden = false;
     Overflow overflow = Overflow::Clip;
-    Event<> onMouseDown;
   };
 
   TransLabel(UiWindow& parent, Bounds bounds, Settings settings);
@@ -26,7 +25,6 @@ class TransLabel : public PaintedUnit {
   LRESULT HandleMessage(const Message& message) override;
 
   Overflow overflow_;
-  Event<> onMouseDown_;
 };
 
 }  // namespace platform

@@ -53,8 +53,9 @@ int TreeBox::SelectedIndex() const {
 int TreeBox::Add(int parent, std::string_view text) {
   Item* const parentItem = At(parent);
   const int index = SubtreeEnd(parent);
-  Item& item = **items_.insert(items_.begin() + index,
-                               std::make_unique<Item>(nullptr, std::string(text), parentItem));
+  Item& item = **items_.insert(items_.begin() + index, std::make_unique<Item>());
+  item.text = text;
+  item.parent = parentItem;
   for (Item* above = parentItem; above; above = above->parent) ++above->descendants;
   Renumber(index);
 
@@ -119,7 +120,6 @@ LRESULT TreeBox::HandleMessage(const Message& message) {
 LRESULT TreeBox::OnNotify(const NMHDR& header) {
   const auto edited = [&] { return reinterpret_cast<const NMTVDISPINFOA&>(header).item; };
   switch (header.code) {
-    case TVN_SELCHANGEDA: Raise(settings_.onSelectionChanged); break;
     case NM_DBLCLK:
       if (ItemUnderMouse()) Raise(settings_.onDoubleClick);
       break;

@@ -16,12 +16,11 @@ class TreeBox : public Unit {
 
   struct Settings {
     bool hidden = false;
-    Event<> onSelectionChanged;
     Event<> onDoubleClick;
     std::function<bool(int)> onLabelEditStarting;  // false refuses
     // With the typed text, or with none when the edit was cancelled. The item has not changed yet:
     // the handler gives it its text, and may as well remove it.
-    Event<int, std::optional<std::string>> onLabelEditDone;
+    Event<int, const std::optional<std::string>&> onLabelEditDone;
     Event<> onRightButtonUp;
   };
 

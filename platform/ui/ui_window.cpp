@@ -92,11 +92,10 @@ LRESULT UiWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
 }
 
 LRESULT UiWindow::HandleMessage(const Message& message) {
-  const auto child = [&] { return Behind(reinterpret_cast<HWND>(message.lParam)); };
   switch (message.id) {
     case kAskForUnitMessage: return reinterpret_cast<LRESULT>(this);
     case WM_COMMAND:
-      if (UiWindow* sender = child()) {
+      if (UiWindow* sender = Behind(reinterpret_cast<HWND>(message.lParam))) {
         sender->OnCommand(HIWORD(message.wParam));
         return 0;
       }
@@ -105,11 +104,6 @@ LRESULT UiWindow::HandleMessage(const Message& message) {
       const auto& header = *reinterpret_cast<const NMHDR*>(message.lParam);
       if (UiWindow* sender = Behind(header.hwndFrom)) return sender->OnNotify(header);
       break;
-    }
-    case WM_CTLCOLOREDIT: {
-      const LRESULT brush = PassOn(message);
-      if (UiWindow* sender = child()) sender->OnControlColor(reinterpret_cast<HDC>(message.wParam));
-      return brush;
     }
     default: break;
   }

@@ -89,7 +89,6 @@ class UiWindow : Pinned {
   // What this window told its parent, handed back.
   virtual void OnCommand(int /*code*/) {}
   virtual LRESULT OnNotify(const NMHDR&) { return 0; }
-  virtual void OnControlColor(HDC) {}
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,26 @@
+// Counting a chapter the way Chinese writers and publishers do.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// Line breaks are in none of these.
+struct CharacterCount {
+  int lowerCase = 0;
+  int upperCase = 0;
+  int digits = 0;
+  int chinese = 0;
+  int halfWidthSymbols = 0;
+  int fullWidthSymbols = 0;  // full-width letters and digits too
+
+  int WithoutSymbols() const { return lowerCase + upperCase + digits + chinese; }
+};
+
+CharacterCount CountCharacters(std::string_view text);
+
+// How far a count is from the daily target; negative once it is past.
+std::string RemainingText(double remaining);
+
+}  // namespace app

@@ -1,0 +1,160 @@
+// The main window's formatting bar and character count.
+#include "app/editor/character_count.h"
+#include "app/editor/fonts.h"
+#include "app/shell/main_form.h"
+#include "app/shell/memory_trim.h"
+#include "platform/text.h"
+#include "platform/ui/dialogs.h"
+#include "skin/core/message_box.h"
+#include "skin/windows/window_skin.h"
+
+namespace app {
+namespace {
+
+using platform::EditBox;
+using platform::PicBox;
+
+int DefaultFaceIndex(const platform::ComboBox& faces) {
+  constexpr int kWithoutSongTi = 127;
+  for (const char* songTi : {"宋体", "SimSun"}) {
+    if (const int index = faces.IndexOf(songTi); index >= 0) return index;
+  }
+  return kWithoutSongTi;
+}
+
+void ShowTool(PicBox& tool, const std::string& name, bool on) {
+  tool.SetPicture(platform::BuiltInPicture((name + (on ? "_on" : "_off")).c_str()));
+  tool.SetBorder(on ? PicBox::Border::Line : PicBox::Border::None);
+}
+
+template <typename Value>
+void ChangeFont(const std::array<EditBox*, 3>& editors, Value platform::Font::*field,
+                const Value& value) {
+  for (EditBox* editor : editors) {
+    platform::Font font = editor->GetFont();
+    font.*field = value;
+    editor->SetFont(font);
+  }
+}
+
+}  // namespace
+
+void MainWindow::LoadEditorSettings() {
+  const int face = settings_.Get(kFontFace);
+  form_->组合框字体.Select(face >= 0 ? face : DefaultFaceIndex(form_->组合框字体));
+  form_->组合框字体大小.Select(settings_.Get(kFontSize));
+  form_->组合框对齐.Select(settings_.Get(kAlignment));
+  form_->组合框大小写.Select(settings_.Get(kLetterCase));
+  ApplyFace();
+  ApplySize();
+  ApplyAlignmentAndCase();
+  form_->树型框1.Focus();
+  form_->树型框1.Select(settings_.Get(kTreePosition));
+
+  if (!settings_.WasReadable()) return;  // these are only defaults, and must not replace the file's
+  if (settings_.Get(kHasRunBefore) == 0) OfferHelp();
+  if (!IsLoaded()) return;
+  // The writer has chosen nothing yet, so a failure is not worth a message.
+  (void)settings_.Store({{kFontFace, form_->组合框字体.SelectedIndex()},
+                         {kFontSize, form_->组合框字体大小.SelectedIndex()},
+                         {kAlignment, form_->组合框对齐.SelectedIndex()},
+                         {kLetterCase, form_->组合框大小写.SelectedIndex()},
+                         {kHasRunBefore, 1}});
+}
+
+void MainWindow::OfferHelp() {
+  const platform::Answer answer = skin::ShowSkinnedMessageBox(
+      Handle(), "第一次启动是否打开帮助？\r\nESC键即可关闭", MB_OKCANCEL, "提示");
+  if (answer == platform::Answer::Ok) OnMenuHelp();
+}
+
+void MainWindow::ApplyFace() {
+  ChangeFont(form_->Editors(), &platform::Font::face, form_->组合框字体.Text());
+}
+
+void MainWindow::ApplySize() {
+  ChangeFont(form_->Editors(), &platform::Font::points,
+             FontSizeInPoints(form_->组合框字体大小.Text()));
+}
+
+// The two lists are in the order of the enumerations.
+void MainWindow::ApplyAlignmentAndCase() {
+  EditBox& chapter = form_->编辑框文本;
+  chapter.SetAlignment(static_cast<EditBox::Alignment>(form_->组合框对齐.SelectedIndex()));
+  chapter.SetLetterCase(static_cast<EditBox::LetterCase>(form_->组合框大小写.SelectedIndex()));
+}
+
+void MainWindow::OnFontComboChanged() {
+  ApplyFace();
+  Remember({{kFontFace, form_->组合框字体.SelectedIndex()}});
+}
+
+void MainWindow::OnSizeComboChanged() {
+  ApplySize();
+  Remember({{kFontSize, form_->组合框字体大小.SelectedIndex()}});
+}
+
+void MainWindow::OnSizeComboTextEdited() {
+  ChangeFont(form_->Editors(), &platform::Font::points,
+             platform::ParseInteger(form_->组合框字体大小.Text()));
+}
+
+void MainWindow::OnAlignComboChanged() {
+  ApplyAlignmentAndCase();
+  Remember({{kAlignment, form_->组合框对齐.SelectedIndex()}});
+}
+
+void MainWindow::OnCaseComboChanged() {
+  ApplyAlignmentAndCase();
+  Remember({{kLetterCase, form_->组合框大小写.SelectedIndex()}});
+}
+
+void MainWindow::OnBoldToggle() {
+  const bool bold = !form_->编辑框文本.GetFont().bold;
+  ShowTool(form_->图片框粗, "bold", bold);
+  ChangeFont(form_->Editors(), &platform::Font::bold, bold);
+  Remember({{kBold, bold}});
+}
+
+void MainWindow::OnItalicToggle() {
+  const bool italic = !form_->编辑框文本.GetFont().italic;
+  ShowTool(form_->图片框斜, "italic", italic);
+  ChangeFont(form_->Editors(), &platform::Font::italic, italic);
+  Remember({{kItalic, italic}});
+}
+
+void MainWindow::OnFontColorChanged() {
+  for (EditBox* editor : form_->Editors()) {
+    // The skin answers for the colours of a see-through edit.
+    skin::GlobalWindowSkin().SetControlTextColor(editor->Handle(),
+                                                 form_->颜色选择器字体颜色.Color());
+    editor->Invalidate();
+  }
+}
+
+void MainWindow::OnEditorChanged() {
+  currentCharCount_ = CountCharacters(form_->编辑框文本.Text()).WithoutSymbols();
+  StartMemoryTrimTimer(Handle());
+  ShowCurrentCount();
+
+  const std::string target = form_->编辑框预计字数.Text();
+  if (target.empty()) return;
+  const double remaining = platform::ParseNumber(target) - currentCharCount_;
+  form_->编辑框已有字数.SetText(RemainingText(remaining));
+  if (remaining < 0 && !std::exchange(targetReachedNotified_, true)) {
+    platform::ShowMessageBox(Handle(), "今日已达标！请注意休息！");
+  }
+}
+
+void MainWindow::ShowCurrentCount() {
+  form_->标签当前数字.SetText("当前字数： " + std::to_string(currentCharCount_) + " 字(不包括符号)");
+}
+
+void MainWindow::OnEditorDoubleClick() {
+  EditBox& chapter = form_->编辑框文本;
+  chapter.Select({chapter.GetSelection().start, chapter.Text().size()});
+}
+
+void MainWindow::OnClearClicked() { form_->编辑框文本.SetText(""); }
+
+}  // namespace app

@@ -1,0 +1,124 @@
+// The writing desk. Its controls are in main_form.h, and its handlers lie with their features:
+//   shell/main_window.cpp              creation, closing, the tray, the theme, the other windows
+//   library/main_window_tree.cpp       the book tree's menu, drops and search
+//   library/main_window_chapters.cpp   opening, saving and auto-save
+//   editor/main_window_editor.cpp      the formatting bar and the character count
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/library/book_tree.h"
+#include "app/library/open_chapter.h"
+#include "app/shell/file_messages.h"
+#include "app/shell/program_files.h"
+#include "app/shell/settings.h"
+#include "app/shell/skinned_form.h"
+
+namespace app {
+
+class MainWindow : public SkinnedForm {
+ public:
+  explicit MainWindow(ProgramFiles files);
+  ~MainWindow() override;
+
+ private:
+  struct Controls;
+
+  // The window
+  void OnCreated() override;
+  bool OnCanClose() override;
+  void OnSessionEnding() override;
+  void OnDestroying() override;
+  void OnSizeChanged() override;
+  void OnTrayEvent(platform::TrayEvent event) override;
+  void OnMenuShowWindow();
+  void OnMenuExit();
+  void OnMenuAbout();
+  void OnMenuHelp();
+  void PopupMainMenu();
+  void Remember(std::initializer_list<Settings::Change> changes);
+
+  // The theme
+  void ApplyStoredTheme();
+  void PutOnSkin();
+  void OnBackColorChanged();
+  void OnBackgroundFilesDropped(const std::string& path);
+
+  // The other windows
+  void OnInfoClicked();
+  void OnFindClicked();
+  void OnLookupClicked();
+
+  // The book tree
+  void OnTreeRightButtonUp();
+  void OnMenuNewBook();
+  void OnMenuNewChapter();
+  void OnMenuImport();
+  void OnMenuDelete();
+  void OnMenuDeleteSource();
+  void OnMenuOpenLocation();
+  bool OnTreeLabelEditStarting(int index);
+  void OnTreeLabelEditDone(int index, const std::optional<std::string>& typed);
+  void OnTreeFilesDropped(const std::string& path);
+  void OnTreeSearchKeyDown(int key);
+  void StartNewItem(int parent);
+  bool Confirm(const char* question);
+
+  // Chapters
+  void OnTreeDoubleClick();
+  void OnAutoSaveStart();
+  void OnAutoSaveStop();
+  void OnAutoSaveTimer();
+  void OpenItem(const LibraryItem& item);
+  void SaveAll();
+  // What a save left unwritten, of things that the writer had changed.
+  struct Unsaved {
+    Paths texts;
+    Paths trees;
+
+    Paths All() const;
+  };
+  Unsaved WriteAll();
+  void ReportUnsaved(const Paths& paths);
+  // True when nothing is lost, or when the writer agrees to lose it.
+  bool MayLose(const Paths& unsaved);
+
+  // The editors
+  void LoadEditorSettings();
+  void OfferHelp();
+  void OnFontComboChanged();
+  void OnSizeComboChanged();
+  void OnSizeComboTextEdited();
+  void OnAlignComboChanged();
+  void OnCaseComboChanged();
+  void OnBoldToggle();
+  void OnItalicToggle();
+  void OnFontColorChanged();
+  void ApplyFace();
+  void ApplySize();
+  void ApplyAlignmentAndCase();
+  void OnEditorChanged();
+  void OnEditorDoubleClick();
+  void OnClearClicked();
+  void ShowCurrentCount();
+
+  const ProgramFiles files_;
+  const Settings settings_;
+  const std::unique_ptr<Controls> form_;
+  BookTree bookTree_;
+  std::optional<OpenChapter> chapter_;
+
+  platform::Bounds initialBounds_;
+  bool creatingItem_ = false;
+
+  int autoSaveCountdown_ = 0;
+  bool saveFailureTold_ = false;
+  bool saveFailureOnScreen_ = false;
+
+  int currentCharCount_ = 0;
+  bool targetReachedNotified_ = false;
+};
+
+}  // namespace app

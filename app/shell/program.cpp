@@ -1,0 +1,46 @@
+#include "app/shell/program.h"
+
+#include <optional>
+
+#include "app/shell/splash_window.h"
+#include "platform/ui/message_loop.h"
+#include "skin/core/module.h"
+#include "skin/windows/window_skin.h"
+
+namespace app {
+namespace {
+
+std::optional<skin::ImagePanel> formatBarPanel;
+std::optional<skin::ImagePanel> backgroundDropPanel;
+
+}  // namespace
+
+int ProgramEntry() {
+  const platform::UiRuntime runtime;
+  ConstructGlobals();
+  skin::InitSkinModuleGlobals();
+  ShowSplash();
+  platform::RunMessageLoop();
+  platform::Form::UnloadAll();
+  DestroyGlobals();
+  return 0;
+}
+
+void ConstructGlobals() {
+  skin::ConstructGlobalWindowSkin();
+  formatBarPanel.emplace();
+  backgroundDropPanel.emplace();
+}
+
+void DestroyGlobals() {
+  // The panels go first: GDI+ ends with the window skin.
+  formatBarPanel.reset();
+  backgroundDropPanel.reset();
+  skin::DestroyGlobalWindowSkin();
+}
+
+skin::ImagePanel& FormatBarPanel() { return *formatBarPanel; }
+
+skin::ImagePanel& BackgroundDropPanel() { return *backgroundDropPanel; }
+
+}  // namespace app
