@@ -16,7 +16,8 @@ CharacterCount CountCharacters(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead >= kFirstLeadByte) {
-      ++(lead >= kFirstSymbolRow && lead <= kLastSymbolRow ? count.fullWidthSymbols : count.chinese);
+      ++(lead >= kFirstSymbolRow && lead <= kLastSymbolRow ? count.fullWidthSymbols
+                                                           : count.chinese);
       ++at;
     } else if (lead >= 'a' && lead <= 'z') {
       ++count.lowerCase;

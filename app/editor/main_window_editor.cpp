@@ -40,26 +40,27 @@ void ChangeFont(const std::array<EditBox*, 3>& editors, Value platform::Font::*f
 }  // namespace
 
 void MainWindow::LoadEditorSettings() {
-  const int face = settings_.Get(kFontFace);
+  const int face = preferences_.Get(kFontFace);
   form_->组合框字体.Select(face >= 0 ? face : DefaultFaceIndex(form_->组合框字体));
-  form_->组合框字体大小.Select(settings_.Get(kFontSize));
-  form_->组合框对齐.Select(settings_.Get(kAlignment));
-  form_->组合框大小写.Select(settings_.Get(kLetterCase));
+  form_->组合框字体大小.Select(preferences_.Get(kFontSize));
+  form_->组合框对齐.Select(preferences_.Get(kAlignment));
+  form_->组合框大小写.Select(preferences_.Get(kLetterCase));
   ApplyFace();
   ApplySize();
   ApplyAlignmentAndCase();
   form_->树型框1.Focus();
-  form_->树型框1.Select(settings_.Get(kTreePosition));
+  form_->树型框1.Select(preferences_.Get(kTreePosition));
 
-  if (!settings_.WasReadable()) return;  // these are only defaults, and must not replace the file's
-  if (settings_.Get(kHasRunBefore) == 0) OfferHelp();
+  if (!preferences_.WasReadable())
+    return;  // these are only defaults, and must not replace the file's
+  if (preferences_.Get(kHasRunBefore) == 0) OfferHelp();
   if (!IsLoaded()) return;
   // The writer has chosen nothing yet, so a failure is not worth a message.
-  (void)settings_.Store({{kFontFace, form_->组合框字体.SelectedIndex()},
-                         {kFontSize, form_->组合框字体大小.SelectedIndex()},
-                         {kAlignment, form_->组合框对齐.SelectedIndex()},
-                         {kLetterCase, form_->组合框大小写.SelectedIndex()},
-                         {kHasRunBefore, 1}});
+  (void)preferences_.Store({{kFontFace, form_->组合框字体.SelectedIndex()},
+                            {kFontSize, form_->组合框字体大小.SelectedIndex()},
+                            {kAlignment, form_->组合框对齐.SelectedIndex()},
+                            {kLetterCase, form_->组合框大小写.SelectedIndex()},
+                            {kHasRunBefore, 1}});
 }
 
 void MainWindow::OfferHelp() {
@@ -147,7 +148,8 @@ void MainWindow::OnEditorChanged() {
 }
 
 void MainWindow::ShowCurrentCount() {
-  form_->标签当前数字.SetText("当前字数： " + std::to_string(currentCharCount_) + " 字(不包括符号)");
+  form_->标签当前数字.SetText("当前字数： " + std::to_string(currentCharCount_) +
+                              " 字(不包括符号)");
 }
 
 void MainWindow::OnEditorDoubleClick() {

@@ -73,7 +73,8 @@ void BookTree::Remove(int index) {
 void BookTree::Import(const std::string& path) {
   if (platform::IsDirectory(path)) {
     // A drive's root has no last part, and goes by its letter.
-    const std::string name = platform::FileNameOfPath(platform::WithoutTrailingBackslash(path), true);
+    const std::string name =
+        platform::FileNameOfPath(platform::WithoutTrailingBackslash(path), true);
     const int book = Add(kNone, name, path + kImportedFolderMark);
     const std::string folder = path + "\\";
     for (const std::string& file : platform::ListFiles(path, ".txt")) {

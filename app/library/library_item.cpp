@@ -16,7 +16,8 @@ using platform::Case;
 
 bool HasForbiddenCharacter(std::string_view name) {
   return std::ranges::any_of(platform::ToWide(name), [](wchar_t character) {
-    return character < L' ' || std::wstring_view(LR"(\/:*?"<>|)").find(character) != std::wstring::npos;
+    return character < L' ' ||
+           std::wstring_view(LR"(\/:*?"<>|)").find(character) != std::wstring::npos;
   });
 }
 

@@ -18,7 +18,7 @@ void MainWindow::OnTreeDoubleClick() {
   const int index = form_->树型框1.SelectedIndex();
   const LibraryItem item = bookTree_.At(index);
   if (item.GetKind() == LibraryItem::Kind::Text) OpenItem(item);
-  (void)settings_.Store({{kTreePosition, index}});  // not worth a message at every chapter
+  (void)preferences_.Store({{kTreePosition, index}});  // not worth a message at every chapter
 }
 
 void MainWindow::OpenItem(const LibraryItem& item) {

@@ -145,7 +145,8 @@ ParallelTrees KeepWhatAgrees(const Tree& names, const Tree& paths) {
   for (const Branch& branch : paths) finder.Add(branch.text);
   ParallelTrees agreed;
   for (const Branch& branch : names) {
-    if (const auto index = finder.Take(branch.text)) AddAgreeingBranch(agreed, branch, paths[*index]);
+    if (const auto index = finder.Take(branch.text))
+      AddAgreeingBranch(agreed, branch, paths[*index]);
   }
   return agreed;
 }

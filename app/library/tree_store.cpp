@@ -22,8 +22,8 @@ ParallelTrees TreeStore::Load() {
   const LoadedTree names = LoadTreeFromIni(IniFile(nameBytes));
   const LoadedTree paths = LoadTreeFromIni(IniFile(pathBytes));
   ParallelTrees agreed = KeepWhatAgrees(names.tree, paths.tree);
-  sound_ = !names.damaged && !paths.damaged && agreed.names == names.tree &&
-           agreed.paths == paths.tree;
+  sound_ =
+      !names.damaged && !paths.damaged && agreed.names == names.tree && agreed.paths == paths.tree;
   if (!sound_) {
     files_[0].damagedBytes = std::move(nameBytes);
     files_[1].damagedBytes = std::move(pathBytes);

@@ -25,8 +25,8 @@ void TellNotCreated(HWND owner, const Paths& paths) { Tell(owner, "无法创建�
 void TellNotDeleted(HWND owner, const Paths& paths) { Tell(owner, "未能删除：", paths); }
 
 bool AskToGoOnUnsaved(HWND owner, const Paths& paths) {
-  const std::string question =
-      Listed("无法保存文件：", paths) + "\r\n\r\n确定：放弃未保存的修改并继续\r\n取消：返回，保留修改";
+  const std::string question = Listed("无法保存文件：", paths) +
+                               "\r\n\r\n确定：放弃未保存的修改并继续\r\n取消：返回，保留修改";
   return platform::ShowMessageBox(owner, question, MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING) ==
          platform::Answer::Ok;
 }

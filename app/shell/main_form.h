@@ -88,7 +88,9 @@ struct MainWindow::Controls : platform::Layout<MainWindow> {
       {"退出", On(&W::OnMenuExit)}}};
   // clang-format on
 
-  std::array<platform::EditBox*, 3> Editors() { return {&编辑框文本, &编辑框便签, &编辑框单张大纲}; }
+  std::array<platform::EditBox*, 3> Editors() {
+    return {&编辑框文本, &编辑框便签, &编辑框单张大纲};
+  }
 };
 
 }  // namespace app

@@ -53,7 +53,7 @@ MainWindow::MainWindow(ProgramFiles files)
                    .minimizeBox = true,
                    .escapeCloses = false}),
       files_(std::move(files)),
-      settings_(files_.InSettings("color.ini")),
+      preferences_(files_.InSettings("color.ini")),
       form_(std::make_unique<Controls>(*this)),
       bookTree_(form_->树型框1, form_->树型框2, files_) {}
 
@@ -70,7 +70,7 @@ void MainWindow::OnCreated() {
   PutOnSkin();
 
   Paths unreadable = bookTree_.Load();
-  if (!settings_.WasReadable()) unreadable.push_back(settings_.Path());
+  if (!preferences_.WasReadable()) unreadable.push_back(preferences_.Path());
   StartMemoryTrimTimer(Handle());
   for (const std::string& face : ListSystemFonts()) form_->组合框字体.Add(face);
   ShowTrayIcon(platform::BuiltInPicture("tray_icon"), "Velorin");
@@ -79,8 +79,8 @@ void MainWindow::OnCreated() {
 }
 
 bool MainWindow::OnCanClose() {
-  const Answer answer = ShowSkinnedMessageBox(Handle(), "是否缩小至托盘\r\n确定缩小，取消关闭",
-                                              MB_OKCANCEL, "提示");
+  const Answer answer =
+      ShowSkinnedMessageBox(Handle(), "是否缩小至托盘\r\n确定缩小，取消关闭", MB_OKCANCEL, "提示");
   if (answer != Answer::Ok) return MayLose(WriteAll().All());
   SetVisible(false);
   return false;
@@ -127,15 +127,15 @@ void MainWindow::OnMenuHelp() {
 
 void MainWindow::PopupMainMenu() { form_->菜单.PopUp(); }
 
-void MainWindow::Remember(std::initializer_list<Settings::Change> changes) {
-  if (!settings_.Store(changes)) TellNotSaved(Handle(), {settings_.Path()});
+void MainWindow::Remember(std::initializer_list<Preferences::Change> changes) {
+  if (!preferences_.Store(changes)) TellNotSaved(Handle(), {preferences_.Path()});
 }
 
 void MainWindow::ApplyStoredTheme() {
   constexpr COLORREF kBlack = RGB(0, 0, 0);
-  const int kind = settings_.Get(kThemeKind);
+  const int kind = preferences_.Get(kThemeKind);
   if (kind == kColorTheme) {
-    form_->颜色选择器1.SetColor(settings_.Get(kThemeColor));
+    form_->颜色选择器1.SetColor(preferences_.Get(kThemeColor));
     SetColorTheme(form_->颜色选择器1.Color());
   } else if (kind == kPictureTheme) {
     const std::string picture = platform::ReadWholeFile(files_.BackgroundPicture()).value_or("");

@@ -12,8 +12,8 @@
 #include "app/library/book_tree.h"
 #include "app/library/open_chapter.h"
 #include "app/shell/file_messages.h"
+#include "app/shell/preferences.h"
 #include "app/shell/program_files.h"
-#include "app/shell/settings.h"
 #include "app/shell/skinned_form.h"
 
 namespace app {
@@ -38,7 +38,7 @@ class MainWindow : public SkinnedForm {
   void OnMenuAbout();
   void OnMenuHelp();
   void PopupMainMenu();
-  void Remember(std::initializer_list<Settings::Change> changes);
+  void Remember(std::initializer_list<Preferences::Change> changes);
 
   // The theme
   void ApplyStoredTheme();
@@ -105,7 +105,7 @@ class MainWindow : public SkinnedForm {
   void ShowCurrentCount();
 
   const ProgramFiles files_;
-  const Settings settings_;
+  const Preferences preferences_;
   const std::unique_ptr<Controls> form_;
   BookTree bookTree_;
   std::optional<OpenChapter> chapter_;

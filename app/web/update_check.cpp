@@ -20,7 +20,8 @@ void AnswerSentMessages() {
 }
 
 bool AskToUpdate(HWND owner) {
-  return skin::ShowSkinnedMessageBox(owner, "发现新版本是否更新？", MB_OKCANCEL, "提示 ") == 0;
+  return skin::ShowSkinnedMessageBox(owner, "发现新版本是否更新？", MB_OKCANCEL, "提示 ") ==
+         platform::Answer::Ok;
 }
 
 }  // namespace

@@ -45,10 +45,10 @@ class SkinHook : platform::Pinned {
 
 }  // namespace
 
-int ShowSkinnedMessageBox(HWND owner, const std::string& text, UINT flags,
-                          const std::string& caption) {
+platform::Answer ShowSkinnedMessageBox(HWND owner, const std::string& text, UINT flags,
+                                       const std::string& caption) {
   const SkinHook hook;
-  return MessageBoxExA(owner, text.c_str(), caption.c_str(), flags, 0) - 1;
+  return platform::ShowMessageBox(owner, text, flags, caption);
 }
 
 }  // namespace skin

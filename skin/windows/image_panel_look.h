@@ -7,7 +7,13 @@
 
 namespace skin {
 
-enum class PanelShape { Rectangle, RoundRectangle, HorizontalSeparator, VerticalSeparator, Ellipse };
+enum class PanelShape {
+  Rectangle,
+  RoundRectangle,
+  HorizontalSeparator,
+  VerticalSeparator,
+  Ellipse
+};
 enum class FrameLayout { AllSides, Top, Bottom, Left, Right, None };
 enum class PicturePlacement { TopLeft, TopRight, Centred, Stretched, Tiled };
 

@@ -1,8 +1,8 @@
 // The settings in color.ini: the theme, the editors' format and where the writer left off.
 #pragma once
 
-#include <optional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "platform/ini_file.h"
@@ -30,14 +30,14 @@ inline constexpr Setting kHasRunBefore{"第几次", "次数"};
 inline constexpr int kColorTheme = 1;
 inline constexpr int kPictureTheme = 2;
 
-class Settings {
+class Preferences {
  public:
   struct Change {
     Setting setting;
     int value;
   };
 
-  explicit Settings(std::string path);
+  explicit Preferences(std::string path);
 
   const std::string& Path() const { return path_; }
   bool WasReadable() const { return atStart_.has_value(); }

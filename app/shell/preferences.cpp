@@ -1,17 +1,18 @@
-#include "app/shell/settings.h"
+#include "app/shell/preferences.h"
 
 namespace app {
 
 using platform::IniFile;
 
-Settings::Settings(std::string path) : path_(std::move(path)), atStart_(IniFile::Load(path_)) {}
+Preferences::Preferences(std::string path)
+    : path_(std::move(path)), atStart_(IniFile::Load(path_)) {}
 
-int Settings::Get(const Setting& setting) const {
+int Preferences::Get(const Setting& setting) const {
   return atStart_ ? atStart_->GetInteger(setting.section, setting.key, setting.fallback)
                   : setting.fallback;
 }
 
-bool Settings::Store(std::initializer_list<Change> changes) const {
+bool Preferences::Store(std::initializer_list<Change> changes) const {
   std::optional<IniFile> file = IniFile::Load(path_);
   if (!file) return false;
   for (const auto& [setting, value] : changes) {

@@ -1,0 +1,269 @@
+#include "tests/e2e/program.h"
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include "app/library/tree_store.h"
+#include "app/shell/top_windows.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/ui/tray_icon.h"
+#include "platform/window.h"
+
+namespace test {
+namespace {
+
+using platform::ClassNameOf;
+using platform::TextOf;
+
+constexpr char kDialogClass[] = "#32770";
+constexpr char kMenuClass[] = "#32768";
+
+std::vector<HWND> Descendants(HWND window) {
+  std::vector<HWND> all;
+  if (!window) return all;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM list) WINAPI {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&all));
+  return all;
+}
+
+bool Says(HWND box, std::string_view words) {
+  return std::ranges::any_of(Descendants(box),
+                             [&](HWND child) { return platform::Contains(TextOf(child), words); });
+}
+
+}  // namespace
+
+Program::Program() {
+  // The tests are built one folder below the program.
+  for (const char* file : {"Velorin.exe", "帮助.mht"}) {
+    const std::string built = platform::ParentFolder(platform::ProgramFolder()) + file;
+    EXPECT_TRUE(CopyFileA(built.c_str(), folder_.PathOf(file).c_str(), FALSE)) << built;
+  }
+  folder_.Write("配置\\color.ini", "[第几次]\r\n次数=1\r\n");
+  folder_.Write("配置\\network.ini", "[lookup]\r\nstart_page=http://127.0.0.1:9/\r\n");
+}
+
+Program::~Program() {
+  DWORD code = 0;
+  if (process_ && !IsRunning()) GetExitCodeProcess(process_.Get(), &code);
+  EXPECT_EQ(code, 0u) << "the program crashed";
+  Kill();
+}
+
+void Program::AddBook(const std::string& name, const std::vector<Chapter>& chapters) const {
+  const app::ProgramFiles files(folder_.Path());
+  app::TreeStore store(files);
+  app::ParallelTrees trees = store.Load();
+  app::Branch& names = trees.names.emplace_back(app::Branch{name});
+  app::Branch& paths = trees.paths.emplace_back(app::Branch{files.Book(name)});
+  for (const Chapter& chapter : chapters) {
+    names.children.push_back(chapter.name);
+    paths.children.push_back(files.Chapter(name, chapter.name));
+    if (!chapter.text.empty())
+      folder_.Write("书籍\\" + name + "\\" + chapter.name + ".txt", chapter.text);
+  }
+  EXPECT_NE(platform::CreateFolderChain(files.Book(name)), platform::FolderResult::Failed);
+  EXPECT_TRUE(store.Save(trees).empty());
+}
+
+void Program::Launch() {
+  STARTUPINFOA startup{.cb = sizeof startup};
+  PROCESS_INFORMATION started{};
+  ASSERT_TRUE(CreateProcessA(folder_.PathOf("Velorin.exe").c_str(), nullptr, nullptr, nullptr,
+                             FALSE, 0, nullptr, nullptr, &startup, &started));
+  const platform::OwnedHandle thread(started.hThread);
+  process_.Reset(started.hProcess);
+}
+
+void Program::Start() {
+  Launch();
+  WaitForMainWindow();
+}
+
+void Program::WaitForMainWindow() {
+  main_ = WaitForWindow([](HWND window) { return ClassNameOf(window) == "Velorin"; });
+  EXPECT_TRUE(WaitUntil([&] { return !FindWindowOfClass("VelorinSplash"); }));
+  Settle();
+}
+
+DWORD Program::Quit() {
+  PostMessageW(main_, WM_CLOSE, 0, 0);
+  Answer("是否缩小至托盘", IDCANCEL);
+  return WaitForExit();
+}
+
+DWORD Program::WaitForExit() {
+  DWORD code = STILL_ACTIVE;
+  if (WaitUntil([&] { return !IsRunning(); })) GetExitCodeProcess(process_.Get(), &code);
+  return code;
+}
+
+void Program::Kill() {
+  if (IsRunning()) TerminateProcess(process_.Get(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsRunning(); }));
+  process_.Reset();
+}
+
+bool Program::IsRunning() const {
+  return process_ && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
+}
+
+HWND Program::Control(POINT corner) const { return ControlAt(main_, corner); }
+
+std::vector<HWND> Program::Windows() const {
+  std::vector<HWND> windows;
+  const DWORD id = GetProcessId(process_.Get());
+  for (const app::TopWindow& top : app::ListTopWindows()) {
+    if (top.processId == id && IsWindowVisible(top.window)) windows.push_back(top.window);
+  }
+  return windows;
+}
+
+HWND Program::FindWindowOfClass(std::string_view className) const {
+  const std::vector<HWND> windows = Windows();
+  const auto found = std::ranges::find(windows, className, ClassNameOf);
+  return found == windows.end() ? nullptr : *found;
+}
+
+HWND Program::WaitForWindow(const std::function<bool(HWND)>& wanted) const {
+  HWND found = nullptr;
+  (void)WaitUntil([&] {
+    for (const HWND window : Windows()) {
+      if (!found && wanted(window)) found = window;
+    }
+    return found || !IsRunning();
+  });
+  EXPECT_TRUE(found) << "the window did not come";
+  Settle();
+  return found;
+}
+
+HWND Program::WaitForWindow(int width, int height) const {
+  return WaitForWindow([&](HWND window) {
+    const RECT rect = platform::WindowRectOf(window);
+    return platform::Width(rect) == width && platform::Height(rect) == height;
+  });
+}
+
+HWND Program::WaitForBox(std::string_view words) const {
+  SCOPED_TRACE(std::string(words));
+  return WaitForWindow(
+      [&](HWND box) { return ClassNameOf(box) == kDialogClass && Says(box, words); });
+}
+
+void Program::Answer(std::string_view words, int button) const {
+  const HWND box = WaitForBox(words);
+  if (!box) return;
+  // Windows gives the only button of a box the number of Cancel.
+  const HWND wanted = GetDlgItem(box, button);
+  Click(wanted ? wanted : GetDlgItem(box, IDCANCEL));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << words;
+  Settle();
+}
+
+void Program::Settle() const {
+  // A thread takes sent messages before queued input, and paints last of all. Several answers in a
+  // row that come at once mean that it has nothing else to do.
+  constexpr int kPromptAnswers = 3;
+  constexpr ULONGLONG kPromptMs = 20;
+  int prompt = 0;
+  (void)WaitUntil([&] {
+    const std::vector<HWND> windows = Windows();
+    const ULONGLONG asked = GetTickCount64();
+    SendMessageTimeoutW(windows.empty() ? main_ : windows[0], WM_NULL, 0, 0, 0, 5000, nullptr);
+    prompt = GetTickCount64() - asked <= kPromptMs ? prompt + 1 : 0;
+    return prompt == kPromptAnswers;
+  });
+}
+
+POINT Program::TreeRow(int row) const {
+  const auto height = static_cast<int>(SendMessageW(Control(kBookTree), TVM_GETITEMHEIGHT, 0, 0));
+  return {50, 2 + row * height + height / 2};
+}
+
+int Program::TreeItemCount() const {
+  return static_cast<int>(SendMessageW(Control(kBookTree), TVM_GETCOUNT, 0, 0));
+}
+
+void Program::OpenChapter(int chapter) const {
+  const HWND tree = Control(kBookTree);
+  SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  DoubleClick(tree, TreeRow(1 + chapter));
+  Settle();
+}
+
+void Program::ChooseInTreeMenu(int row, TreeMenu item) const {
+  RightClick(Control(kBookTree), TreeRow(row));
+  ChooseInOpenMenu(static_cast<int>(item));
+}
+
+void Program::NewItem(int row, TreeMenu item, std::string_view name) const {
+  const auto editing = [&] { return SendMessageW(Control(kBookTree), TVM_GETEDITCONTROL, 0, 0); };
+  ChooseInTreeMenu(row, item);
+  ASSERT_TRUE(WaitUntil(editing));
+  Type(name);
+  Press({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return !editing(); }));
+  Settle();
+}
+
+void Program::ChooseInOpenMenu(int position) const {
+  const HWND menu = WaitForWindow([](HWND window) { return ClassNameOf(window) == kMenuClass; });
+  for (int i = 0; i <= position; ++i) Press({VK_DOWN});
+  Press({VK_RETURN});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }));
+  Settle();
+}
+
+// The virtual screen has no notification area to click in, so this does what the shell would.
+void Program::SendTrayClick(UINT mouseMessage) const {
+  PostMessageW(main_, platform::TrayIcon::kCallbackMessage, 1, mouseMessage);
+}
+
+void Program::ChooseInTrayMenu(TrayMenu item) const {
+  SendTrayClick(WM_RBUTTONUP);
+  const HWND menu = WaitForWindow([](HWND window) { return ClassNameOf(window) == kMenuClass; });
+  const POINT centre = CentreOf(menu);
+  Click(menu, {centre.x, centre.y / 2 + centre.y * static_cast<int>(item)});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }));
+  Settle();
+}
+
+// The list of paths has to lie in the program's own memory.
+void Program::Drop(HWND target, const std::vector<std::string>& paths) const {
+  const DROPFILES header{.pFiles = sizeof header};
+  std::string block(reinterpret_cast<const char*>(&header), sizeof header);
+  for (const std::string& path : paths) block.append(path).push_back('\0');
+  block.push_back('\0');
+  void* const remote =
+      VirtualAllocEx(process_.Get(), nullptr, block.size(), MEM_COMMIT, PAGE_READWRITE);
+  ASSERT_TRUE(WriteProcessMemory(process_.Get(), remote, block.data(), block.size(), nullptr));
+  PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+  Settle();
+}
+
+HWND ControlAt(HWND window, POINT corner) {
+  ClientToScreen(window, &corner);
+  HWND found = nullptr;
+  for (const HWND child : Descendants(window)) {
+    const RECT rect = platform::WindowRectOf(child);
+    if (rect.left == corner.x && rect.top == corner.y && !IsRectEmpty(&rect)) found = child;
+  }
+  EXPECT_TRUE(found) << "no control is there";
+  return found;
+}
+
+bool WaitForText(HWND window, std::string_view text) {
+  return WaitUntil([&] { return TextOf(window) == text; });
+}
+
+}  // namespace test
