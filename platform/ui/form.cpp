@@ -49,6 +49,13 @@ void Form::UnloadAll() {
   for (const auto& form : forms) DestroyWindow(form->Handle());
 }
 
+Form* Form::FindLoaded(const std::type_info& type) {
+  for (const std::shared_ptr<Form>& loaded : LoadedForms()) {
+    if (Form& form = *loaded; typeid(form) == type) return &form;
+  }
+  return nullptr;
+}
+
 void Form::Start() {
   if (!Exists()) return;
   LoadedForms().push_back(shared_from_this());

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -38,6 +39,13 @@ class Form : public UiWindow, public std::enable_shared_from_this<Form> {
     auto window = std::make_shared<Window>(std::forward<Arguments>(arguments)...);
     static_cast<Form&>(*window).Start();
     return window;
+  }
+
+  // For a window of which there is only ever one: when it is loaded already, it comes forward.
+  template <typename Window, typename... Arguments>
+  static void LoadOnce(Arguments&&... arguments) {
+    if (Form* const loaded = FindLoaded(typeid(Window))) return loaded->BringForward();
+    Load<Window>(std::forward<Arguments>(arguments)...);
   }
 
   static bool AnyLoaded();
@@ -82,6 +90,7 @@ class Form : public UiWindow, public std::enable_shared_from_this<Form> {
  private:
   friend class Menu;
 
+  static Form* FindLoaded(const std::type_info& type);
   void Start();
   bool AskCanClose();
   void OnActivate(bool active);

@@ -30,7 +30,7 @@ void ListBox::SetItemText(int index, std::string_view text) {
   const LRESULT top = Send(LB_GETTOPINDEX);
   Remove(index);
   Send(LB_INSERTSTRING, index, ToWide(text).c_str());
-  Send(LB_SETCURSEL, selected);
+  Select(selected);
   Send(LB_SETTOPINDEX, top);
   Invalidate();
 }

@@ -24,6 +24,8 @@ class ListBox : public Unit {
   int Add(std::string_view text);
   // The item keeps its place and its selection.
   void SetItemText(int index, std::string_view text);
+  // Raises no event.
+  void Select(int index) { Send(LB_SETCURSEL, index); }
   void Remove(int index) { Send(LB_DELETESTRING, index); }
   void Clear() { Send(LB_RESETCONTENT); }
 

@@ -70,8 +70,9 @@ void PaintArrow(HDC dc, Arrow arrow, POINT centre) {
 
 }  // namespace
 
-OutlookBar::OutlookBar(UiWindow& parent, Bounds bounds)
-    : PaintedUnit(parent, bounds, {L"VelorinOutlookBar", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT}) {}
+OutlookBar::OutlookBar(UiWindow& parent, Bounds bounds, Settings settings)
+    : PaintedUnit(parent, bounds, {L"VelorinOutlookBar", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT}),
+      onFolderOpened_(std::move(settings.onFolderOpened)) {}
 
 void OutlookBar::AddFolder(std::string_view caption, Unit& content) {
   SetParent(content.Handle(), Handle());
@@ -118,6 +119,7 @@ void OutlookBar::Open(int folder) {
   current_ = folder;
   Arrange();
   if (hadFocus) folders_[current_].content->Focus();
+  Raise(onFolderOpened_, current_);
 }
 
 void OutlookBar::Hover(int folder) {

@@ -13,11 +13,14 @@ class OutlookBar : public PaintedUnit {
  public:
   static constexpr int kHeaderHeight = 26;
 
-  OutlookBar(UiWindow& parent, Bounds bounds);
+  struct Settings {
+    Event<int> onFolderOpened;
+  };
+
+  OutlookBar(UiWindow& parent, Bounds bounds, Settings settings);
 
   // The unit moves into the bar. The first folder added is the open one.
   void AddFolder(std::string_view caption, Unit& content);
-  int CurrentFolder() const { return current_; }
 
  private:
   static constexpr int kNone = -1;
@@ -42,6 +45,7 @@ class OutlookBar : public PaintedUnit {
   std::vector<Folder> folders_;
   int current_ = 0;
   int hovered_ = kNone;
+  Event<int> onFolderOpened_;
 };
 
 }  // namespace platform
