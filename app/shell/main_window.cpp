@@ -1,9 +1,11 @@
 #include "app/shell/main_window.h"
 
+#include "app/shell/help_window.h"
 #include "app/shell/hot_keys.h"
 #include "app/shell/main_form.h"
 #include "app/shell/memory_trim.h"
 #include "app/shell/program.h"
+#include "app/web/lookup_window.h"
 #include "gdiplus/image.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -68,6 +70,7 @@ void MainWindow::OnCreated() {
   RegisterWindowHotKey({Handle(), MOD_CONTROL, 'S', [this] { SaveAll(); }, "cs"});
   ApplyStoredTheme();
   PutOnSkin();
+  StartUpdateCheck();
 
   Paths unreadable = bookTree_.Load();
   if (!preferences_.WasReadable()) unreadable.push_back(preferences_.Path());
@@ -91,6 +94,7 @@ void MainWindow::OnSessionEnding() { WriteAll(); }
 void MainWindow::OnDestroying() {
   WriteAll();
   RemoveTrayIcon();
+  updateCheck_.Stop();
 }
 
 void MainWindow::OnSizeChanged() {
@@ -111,6 +115,7 @@ void MainWindow::OnMenuShowWindow() { BringForward(); }
 void MainWindow::OnMenuExit() {
   if (!MayLose(WriteAll().All())) return BringForward();
   RemoveTrayIcon();
+  updateCheck_.Stop();
   platform::EndProgram();
 }
 
@@ -120,12 +125,22 @@ void MainWindow::OnMenuAbout() {
 }
 
 void MainWindow::OnMenuHelp() {
-  if (!platform::FileExists(files_.HelpDocument())) {
+  if (platform::FileExists(files_.HelpDocument())) {
+    Load<HelpWindow>(*this, files_.HelpDocument());
+  } else {
     ShowSkinnedMessageBox(Handle(), "帮助文件不存在！", MB_OK, "提示");
   }
 }
 
 void MainWindow::PopupMainMenu() { form_->菜单.PopUp(); }
+
+void MainWindow::StartUpdateCheck() {
+  updateCheck_.Start(
+      {.settings = NetworkSettings::Load(files_).update,
+       .ownVersion = form_->透明标签更新.Text(),
+       .owner = Handle(),
+       .showUsage = [this](const std::string& text) { form_->透明标签次数.SetText(text); }});
+}
 
 void MainWindow::Remember(std::initializer_list<Preferences::Change> changes) {
   if (!preferences_.Store(changes)) TellNotSaved(Handle(), {preferences_.Path()});
@@ -182,6 +197,8 @@ void MainWindow::OnInfoClicked() {}
 
 void MainWindow::OnFindClicked() {}
 
-void MainWindow::OnLookupClicked() {}
+void MainWindow::OnLookupClicked() {
+  Load<LookupWindow>(*this, NetworkSettings::Load(files_).startPage);
+}
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "app/shell/preferences.h"
 #include "app/shell/program_files.h"
 #include "app/shell/skinned_form.h"
+#include "app/web/update_check.h"
 
 namespace app {
 
@@ -38,6 +39,7 @@ class MainWindow : public SkinnedForm {
   void OnMenuAbout();
   void OnMenuHelp();
   void PopupMainMenu();
+  void StartUpdateCheck();
   void Remember(std::initializer_list<Preferences::Change> changes);
 
   // The theme
@@ -109,6 +111,7 @@ class MainWindow : public SkinnedForm {
   const std::unique_ptr<Controls> form_;
   BookTree bookTree_;
   std::optional<OpenChapter> chapter_;
+  UpdateCheck updateCheck_;
 
   platform::Bounds initialBounds_;
   bool creatingItem_ = false;

@@ -1,7 +1,5 @@
 #include "app/web/network_settings.h"
 
-#include "platform/paths.h"
-
 namespace app {
 namespace {
 
@@ -17,8 +15,8 @@ NetworkSettings NetworkSettings::From(const platform::IniFile& file) {
           .startPage = startPage.empty() ? kDefaultStartPage : startPage};
 }
 
-NetworkSettings NetworkSettings::Load() {
-  const std::string path = platform::ProgramFolder() + "\\配置\\network.ini";
+NetworkSettings NetworkSettings::Load(const ProgramFiles& files) {
+  const std::string path = files.InSettings("network.ini");
   return From(platform::IniFile::Load(path).value_or(platform::IniFile()));
 }
 

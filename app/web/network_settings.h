@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/shell/program_files.h"
 #include "platform/ini_file.h"
 
 namespace app {
@@ -17,7 +18,7 @@ struct UpdateSettings {
 
 struct NetworkSettings {
   static NetworkSettings From(const platform::IniFile& file);
-  static NetworkSettings Load();
+  static NetworkSettings Load(const ProgramFiles& files);
 
   UpdateSettings update;
   std::string startPage;

@@ -61,7 +61,8 @@ void Form::Start() {
   LoadedForms().push_back(shared_from_this());
   loaded_ = true;
   OnCreated();
-  SetVisible(true);
+  // A window that the created handler opened over this one keeps the keyboard.
+  ShowWindow(Handle(), GetLastActivePopup(Handle()) == Handle() ? SW_SHOW : SW_SHOWNA);
   UpdateWindow(Handle());
 }
 

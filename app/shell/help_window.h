@@ -1,0 +1,22 @@
+// The user guide in a bare window, which Esc closes.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/form.h"
+#include "platform/ui/html_viewer.h"
+
+namespace app {
+
+class HelpWindow : public platform::Form {
+ public:
+  HelpWindow(const Form& owner, std::string document);
+
+ private:
+  void OnCreated() override;
+
+  const std::string document_;
+  platform::HtmlViewer 超文本浏览框1;
+};
+
+}  // namespace app
