@@ -1,0 +1,281 @@
+#include "skin/core/message_box.h"
+
+#include <atomic>
+#include <future>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/window.h"
+#include "skin/core/dialog.h"
+#include "skin/core/drawing.h"
+#include "skin/core/fade_in.h"
+#include "skin/core/geometry.h"
+#include "skin/core/module.h"
+#include "tests/support/desktop.h"
+#include "tests/support/skin_fixture.h"
+
+namespace skin {
+namespace {
+
+using test::Blend;
+using test::Shows;
+using test::WaitUntil;
+
+constexpr int kVisibleAlpha = 250;
+constexpr char kQuestion[] = "是否最小化到托盘？点击取消则退出程序。";
+
+int AlphaOf(HWND window) {
+  BYTE alpha = 0;
+  return GetLayeredWindowAttributes(window, nullptr, &alpha, nullptr) ? alpha : -1;
+}
+
+HWND WaitForBox(const std::string& caption) {
+  HWND box = nullptr;
+  EXPECT_TRUE(WaitUntil([&] {
+    box = FindWindowA("#32770", caption.c_str());
+    return IsWindowVisible(box);
+  }));
+  return box;
+}
+
+HWND WaitForSkinnedBox(const std::string& caption) {
+  const HWND box = WaitForBox(caption);
+  EXPECT_TRUE(WaitUntil([&] { return AlphaOf(box) == kVisibleAlpha; }));
+  return box;
+}
+
+void Dismiss(HWND box) {
+  PostMessageW(box, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+}
+
+void ExpectPlain(HWND box) {
+  EXPECT_EQ(FindSkinRecord(box), 0);
+  EXPECT_EQ(AlphaOf(box), -1);
+}
+
+void CALLBACK OpenPlainBox(HWND owner, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(owner, timer);
+  MessageBoxA(owner, "plain", "over", MB_OK);
+}
+
+POINT CloseButtonOf(HWND box) { return {WholeRectOf(box).right - 27, 16}; }
+
+// A box that waits on a thread of its own while the test looks at it.
+class OpenBox {
+ public:
+  explicit OpenBox(UINT flags, const std::string& caption = "提示")
+      : answer_(std::async(std::launch::async, ShowSkinnedMessageBox, nullptr, kQuestion, flags,
+                           caption)),
+        window_(WaitForSkinnedBox(caption)) {}
+  ~OpenBox() {
+    if (IsWindow(window_)) PostMessageW(window_, WM_CLOSE, 0, 0);
+  }
+
+  HWND Window() const { return window_; }
+  // An only button can have either id.
+  HWND Button(int id) const {
+    const HWND button = GetDlgItem(window_, id);
+    return IsWindowVisible(button) ? button : GetDlgItem(window_, IDCANCEL);
+  }
+
+  std::optional<int> Answer() {
+    const auto ready = [&] {
+      return answer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    return WaitUntil(ready) ? std::optional(answer_.get()) : std::nullopt;
+  }
+
+ private:
+  std::future<int> answer_;
+  HWND window_;
+};
+
+using MessageBoxTest = test::SkinTest;
+
+TEST_F(MessageBoxTest, FrameIsPaintedInTheThemeColour) {
+  const OpenBox box(MB_OKCANCEL | MB_ICONINFORMATION);
+  const HWND window = box.Window();
+  const RECT whole = WholeRectOf(window);
+  const COLORREF body = Blend(test::kThemeColor, kWhite, 100);
+  constexpr int kSeeThrough = 8;  // at alpha 250 the desktop shines through a little
+
+  EXPECT_TRUE(Shows(window, {5, whole.bottom - 8}, body, kSeeThrough));
+  EXPECT_TRUE(Shows(window, {0, 50}, Blend(body, kBlack, 120), kSeeThrough));
+  EXPECT_TRUE(Shows(window, {1, 50}, Blend(body, kWhite, 180), kSeeThrough));
+  EXPECT_TRUE(Shows(window, {whole.right / 2, 2}, Blend(body, RGB(238, 238, 238), 95), 12));
+  EXPECT_TRUE(Shows(box.Button(IDCANCEL), {0, 10},
+                    Blend(Blend(body, kWhite, 120), kBlack, 120), 20));
+
+  const platform::OwnedRegion shape(CreateRectRgn(0, 0, 0, 0));
+  GetWindowRgn(window, shape.Get());
+  EXPECT_FALSE(PtInRegion(shape.Get(), 0, 0));
+  EXPECT_TRUE(PtInRegion(shape.Get(), whole.right - 1, 50));
+  test::SaveScreenshot("message_box", window);
+}
+
+TEST_F(MessageBoxTest, BackgroundPictureShowsFaintlyThroughTheTheme) {
+  SetSkinBackgroundPicture(Picture(test::SolidPicture(20, 400, RGB(255, 0, 0))));
+  const OpenBox box(MB_OK);
+  const COLORREF veiled = Blend(Blend(RGB(255, 0, 0), test::kThemeColor, 220), kWhite, 100);
+  EXPECT_TRUE(Shows(box.Window(), {5, WholeRectOf(box.Window()).bottom - 8}, veiled, 6));
+}
+
+TEST_F(MessageBoxTest, CloseButtonGlowsUnderTheMouse) {
+  const OpenBox box(MB_OK);
+  const POINT spot = CloseButtonOf(box.Window());
+  const COLORREF rest = test::PixelOf(box.Window(), spot);
+  test::MoveMouse(box.Window(), spot);
+  EXPECT_TRUE(WaitUntil([&] {
+    const COLORREF color = test::PixelOf(box.Window(), spot);
+    return GetRValue(color) > GetBValue(color) + 40;
+  }));
+  test::SaveScreenshot("message_box_hot", box.Window());
+  test::MoveMouse(box.Window(), {60, 10});
+  EXPECT_TRUE(Shows(box.Window(), spot, rest));
+}
+
+TEST_F(MessageBoxTest, HitTestKnowsCloseCaptionAndClient) {
+  const OpenBox box(MB_OK);
+  // Left of the primary screen, where coordinates are negative.
+  SetWindowPos(box.Window(), nullptr, -100, 40, 300, 120, SWP_NOZORDER);
+  const RECT rect = platform::WindowRectOf(box.Window());
+  const int width = platform::Width(rect);
+  const struct {
+    int x, y;
+    LRESULT zone;
+  } cases[] = {{width - 35, 4, HTCLOSE},   {width - 6, 20, HTCLOSE},    {width - 36, 4, HTCAPTION},
+               {width - 5, 4, HTCAPTION},  {width - 20, 3, HTCAPTION},  {width - 20, 21, HTCAPTION},
+               {0, 25, HTCAPTION},         {0, 26, HTCLIENT},           {width - 1, 119, HTCLIENT}};
+  for (const auto& [x, y, zone] : cases) {
+    EXPECT_EQ(SendMessageW(box.Window(), WM_NCHITTEST, 0, MAKELPARAM(rect.left + x, rect.top + y)),
+              zone)
+        << x << ", " << y;
+  }
+  EXPECT_EQ(RecordOf(box.Window())->stripX, width - 36);
+}
+
+TEST_F(MessageBoxTest, EachButtonGivesItsAnswer) {
+  constexpr int kCloseButton = 0;
+  const struct {
+    UINT flags;
+    int button;
+    int answer;
+  } cases[] = {{MB_OK, IDOK, 0},
+               {MB_OK, kCloseButton, 0},
+               {MB_OKCANCEL, IDOK, 0},
+               {MB_OKCANCEL, IDCANCEL, 1},
+               {MB_OKCANCEL, kCloseButton, 1},
+               {MB_YESNOCANCEL, IDNO, 6}};
+  for (const auto& [flags, button, answer] : cases) {
+    OpenBox box(flags);
+    if (button == kCloseButton) {
+      test::Click(box.Window(), CloseButtonOf(box.Window()));
+    } else {
+      EXPECT_EQ(platform::StyleOf(box.Button(button)) & BS_TYPEMASK, DWORD{BS_OWNERDRAW});
+      test::Click(box.Button(button));
+    }
+    EXPECT_EQ(box.Answer(), answer) << flags << ", " << button;
+  }
+  EXPECT_TRUE(AllSkinRecords().empty());
+}
+
+TEST_F(MessageBoxTest, EnterAnswersWithTheFocusedButton) {
+  for (const int tabs : {0, 1}) {
+    OpenBox box(MB_OKCANCEL);
+    if (tabs == 1) PostMessageW(box.Button(IDOK), WM_KEYDOWN, VK_TAB, 0);
+    PostMessageW(box.Button(tabs == 1 ? IDCANCEL : IDOK), WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(box.Answer(), tabs);
+  }
+}
+
+TEST_F(MessageBoxTest, PlainBoxesStayPlainOverAndAfterASkinnedOne) {
+  const auto boxes = std::async(std::launch::async, [] {
+    ShowSkinnedMessageBox(nullptr, kQuestion, MB_OK, "skinned");
+    MessageBoxA(nullptr, "plain", "after", MB_OK);
+  });
+  const HWND skinned = WaitForSkinnedBox("skinned");
+  SetTimer(skinned, 1, 1, OpenPlainBox);
+  const HWND over = WaitForBox("over");
+  ExpectPlain(over);
+  Dismiss(over);
+  Dismiss(skinned);
+  const HWND after = WaitForBox("after");
+  ExpectPlain(after);
+  Dismiss(after);
+}
+
+TEST_F(MessageBoxTest, BoxThatCannotBeShownLeavesNoHookBehind) {
+  const auto boxes = std::async(std::launch::async, [] {
+    const HWND gone = test::MakeWindow(10, 10).Get();
+    EXPECT_LT(ShowSkinnedMessageBox(gone, kQuestion, MB_OK, "never"), 0);
+    MessageBoxA(nullptr, "plain", "after", MB_OK);
+  });
+  const HWND after = WaitForBox("after");
+  ExpectPlain(after);
+  Dismiss(after);
+}
+
+TEST_F(MessageBoxTest, TwoBoxesOnTwoThreadsBothAppearAndAnswer) {
+  OpenBox first(MB_OKCANCEL, "first");
+  SetWindowPos(first.Window(), nullptr, 50, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  OpenBox second(MB_OKCANCEL, "second");
+
+  test::Click(first.Button(IDCANCEL));
+  EXPECT_EQ(first.Answer(), 1);
+  EXPECT_EQ(FindSkinRecord(second.Window()), 1);
+  EXPECT_EQ(AlphaOf(second.Window()), kVisibleAlpha);
+  test::Click(second.Button(IDOK));
+  EXPECT_EQ(second.Answer(), 0);
+}
+
+TEST_F(MessageBoxTest, BoxAppearsAtOnceWhenItsFadeThreadCannotStart) {
+  const platform::OwnedWindow window = test::MakeWindow(50, 50);
+  HideUntilFadeIn(window.Get());
+  EXPECT_EQ(AlphaOf(window.Get()), 0);
+  StartFadeIn(window.Get(), [](LPTHREAD_START_ROUTINE, void*) { return false; });
+  EXPECT_EQ(AlphaOf(window.Get()), kVisibleAlpha);
+}
+
+TEST_F(MessageBoxTest, ManyBoxesLeaveNothingBehind) {
+  const auto use = [] {
+    OpenBox box(MB_OKCANCEL | MB_ICONWARNING);
+    SendMessageW(box.Window(), WM_NCMOUSEMOVE, HTCLOSE, 0);
+    SendMessageW(box.Window(), WM_NCMOUSEMOVE, HTCAPTION, 0);
+    SendMessageW(box.Button(IDOK), WM_MOUSEMOVE, 0, 0);
+    SendMessageW(box.Button(IDOK), WM_MOUSELEAVE, 0, 0);
+    SendMessageW(box.Window(), WM_PAINT, 0, 0);
+    Dismiss(box.Window());
+  };
+  constexpr int kBoxes = 12;
+  for (int warmUp = 0; warmUp < 2; ++warmUp) use();
+  const int objects = test::CountGdiObjects();
+  for (int round = 0; round < kBoxes; ++round) use();
+  EXPECT_EQ(test::CountGdiObjects(), objects);
+  EXPECT_EQ(test::CountToolTips(), 0);
+}
+
+TEST_F(MessageBoxTest, ExitUnderABoxThatKeepsPaintingLeavesItPlainAndAnswering) {
+  OpenBox box(MB_OKCANCEL);
+  std::atomic<int> paints = 0;
+  std::atomic<bool> stop = false;
+  auto repainting = std::async(std::launch::async, [&] {
+    for (; !stop; ++paints) SendMessageW(box.Window(), WM_PAINT, 0, 0);
+  });
+  EXPECT_TRUE(WaitUntil([&] { return paints > 2; }));
+  ShutdownGdiplus(SkinGdiplusToken);
+  const int paintsAtExit = paints;
+  EXPECT_TRUE(WaitUntil([&] { return paints > paintsAtExit + 2; }));
+  stop = true;
+
+  EXPECT_TRUE(AllSkinRecords().empty());
+  EXPECT_EQ(GetWindowLongPtrW(box.Window(), GWLP_WNDPROC),
+            reinterpret_cast<LONG_PTR>(kSkinProperties.previousProc.Of(box.Window())));
+  PostMessageW(box.Window(), WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(box.Answer(), 1);
+}
+
+}  // namespace
+}  // namespace skin
