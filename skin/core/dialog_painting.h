@@ -9,7 +9,6 @@ namespace skin {
 void PaintDialogFrame(SkinWindowRecord& box);
 
 // Redraws one title button, in the back buffer and on the screen.
-void PaintDialogTitleButton(const SkinWindowRecord& box, const TitleButtonEntry& button,
-                              bool hot);
+void PaintDialogTitleButton(const SkinWindowRecord& box, const TitleButtonEntry& button, bool hot);
 
 }  // namespace skin

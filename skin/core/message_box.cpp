@@ -48,7 +48,10 @@ class SkinHook : platform::Pinned {
 platform::Answer ShowSkinnedMessageBox(HWND owner, const std::string& text, UINT flags,
                                        const std::string& caption) {
   const SkinHook hook;
-  return platform::ShowMessageBox(owner, text, flags, caption);
+  const platform::Answer answer = platform::ShowMessageBox(owner, text, flags, caption);
+  // Closing a box that has only OK answers OK on Windows, but Cancel under Wine.
+  const bool onlyOk = (flags & MB_TYPEMASK) == MB_OK;
+  return onlyOk && answer == platform::Answer::Cancel ? platform::Answer::Ok : answer;
 }
 
 }  // namespace skin

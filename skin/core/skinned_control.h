@@ -82,7 +82,8 @@ std::string TextParameter(LPARAM lParam);
 
 // For WM_MOUSEMOVE: asks for the WM_MOUSELEAVE and makes the control its window's hot one. True
 // when it was not that before, and so has to be painted hot now.
-[[nodiscard]] bool TrackHover(SkinWindowRecord& record, HWND control, int index, HoverFamily family);
+[[nodiscard]] bool TrackHover(SkinWindowRecord& record, HWND control, int index,
+                              HoverFamily family);
 
 template <typename Entry>
 [[nodiscard]] bool TrackHover(const SkinnedControl<Entry>& control, HoverFamily family) {

@@ -132,6 +132,9 @@ void SaveScreenshot(std::string_view name, HWND window) {
   const platform::Selected selected(memory.Get(), bitmap.Get());
   BitBlt(memory.Get(), 0, 0, width, height, platform::WindowDc(nullptr).Get(), area.left, area.top,
          SRCCOPY);
+  // What GDI+ has left in the fourth byte would be taken for transparency by picture viewers.
+  GdiFlush();
+  for (int i = 0; i < width * height; ++i) static_cast<RGBQUAD*>(pixels)[i].rgbReserved = 0xFF;
 
   constexpr DWORD kHeaders = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
   const DWORD size = width * height * 4;

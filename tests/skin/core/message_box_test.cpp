@@ -19,6 +19,7 @@
 namespace skin {
 namespace {
 
+using platform::Answer;
 using test::Blend;
 using test::Shows;
 using test::WaitUntil;
@@ -81,7 +82,7 @@ class OpenBox {
     return IsWindowVisible(button) ? button : GetDlgItem(window_, IDCANCEL);
   }
 
-  std::optional<int> Answer() {
+  std::optional<Answer> Result() {
     const auto ready = [&] {
       return answer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
@@ -89,7 +90,7 @@ class OpenBox {
   }
 
  private:
-  std::future<int> answer_;
+  std::future<Answer> answer_;
   HWND window_;
 };
 
@@ -106,8 +107,8 @@ TEST_F(MessageBoxTest, FrameIsPaintedInTheThemeColour) {
   EXPECT_TRUE(Shows(window, {0, 50}, Blend(body, kBlack, 120), kSeeThrough));
   EXPECT_TRUE(Shows(window, {1, 50}, Blend(body, kWhite, 180), kSeeThrough));
   EXPECT_TRUE(Shows(window, {whole.right / 2, 2}, Blend(body, RGB(238, 238, 238), 95), 12));
-  EXPECT_TRUE(Shows(box.Button(IDCANCEL), {0, 10},
-                    Blend(Blend(body, kWhite, 120), kBlack, 120), 20));
+  EXPECT_TRUE(
+      Shows(box.Button(IDCANCEL), {0, 10}, Blend(Blend(body, kWhite, 120), kBlack, 120), 20));
 
   const platform::OwnedRegion shape(CreateRectRgn(0, 0, 0, 0));
   GetWindowRgn(window, shape.Get());
@@ -146,9 +147,9 @@ TEST_F(MessageBoxTest, HitTestKnowsCloseCaptionAndClient) {
   const struct {
     int x, y;
     LRESULT zone;
-  } cases[] = {{width - 35, 4, HTCLOSE},   {width - 6, 20, HTCLOSE},    {width - 36, 4, HTCAPTION},
-               {width - 5, 4, HTCAPTION},  {width - 20, 3, HTCAPTION},  {width - 20, 21, HTCAPTION},
-               {0, 25, HTCAPTION},         {0, 26, HTCLIENT},           {width - 1, 119, HTCLIENT}};
+  } cases[] = {{width - 35, 4, HTCLOSE},  {width - 6, 20, HTCLOSE},   {width - 36, 4, HTCAPTION},
+               {width - 5, 4, HTCAPTION}, {width - 20, 3, HTCAPTION}, {width - 20, 21, HTCAPTION},
+               {0, 25, HTCAPTION},        {0, 26, HTCLIENT},          {width - 1, 119, HTCLIENT}};
   for (const auto& [x, y, zone] : cases) {
     EXPECT_EQ(SendMessageW(box.Window(), WM_NCHITTEST, 0, MAKELPARAM(rect.left + x, rect.top + y)),
               zone)
@@ -162,13 +163,13 @@ TEST_F(MessageBoxTest, EachButtonGivesItsAnswer) {
   const struct {
     UINT flags;
     int button;
-    int answer;
-  } cases[] = {{MB_OK, IDOK, 0},
-               {MB_OK, kCloseButton, 0},
-               {MB_OKCANCEL, IDOK, 0},
-               {MB_OKCANCEL, IDCANCEL, 1},
-               {MB_OKCANCEL, kCloseButton, 1},
-               {MB_YESNOCANCEL, IDNO, 6}};
+    Answer answer;
+  } cases[] = {{MB_OK, IDOK, Answer::Ok},
+               {MB_OK, kCloseButton, Answer::Ok},
+               {MB_OKCANCEL, IDOK, Answer::Ok},
+               {MB_OKCANCEL, IDCANCEL, Answer::Cancel},
+               {MB_OKCANCEL, kCloseButton, Answer::Cancel},
+               {MB_YESNOCANCEL, IDNO, Answer::No}};
   for (const auto& [flags, button, answer] : cases) {
     OpenBox box(flags);
     if (button == kCloseButton) {
@@ -177,17 +178,17 @@ TEST_F(MessageBoxTest, EachButtonGivesItsAnswer) {
       EXPECT_EQ(platform::StyleOf(box.Button(button)) & BS_TYPEMASK, DWORD{BS_OWNERDRAW});
       test::Click(box.Button(button));
     }
-    EXPECT_EQ(box.Answer(), answer) << flags << ", " << button;
+    EXPECT_EQ(box.Result(), answer) << flags << ", " << button;
   }
   EXPECT_TRUE(AllSkinRecords().empty());
 }
 
 TEST_F(MessageBoxTest, EnterAnswersWithTheFocusedButton) {
-  for (const int tabs : {0, 1}) {
+  for (const bool tabbed : {false, true}) {
     OpenBox box(MB_OKCANCEL);
-    if (tabs == 1) PostMessageW(box.Button(IDOK), WM_KEYDOWN, VK_TAB, 0);
-    PostMessageW(box.Button(tabs == 1 ? IDCANCEL : IDOK), WM_KEYDOWN, VK_RETURN, 0);
-    EXPECT_EQ(box.Answer(), tabs);
+    if (tabbed) PostMessageW(box.Button(IDOK), WM_KEYDOWN, VK_TAB, 0);
+    PostMessageW(box.Button(tabbed ? IDCANCEL : IDOK), WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(box.Result(), tabbed ? Answer::Cancel : Answer::Ok);
   }
 }
 
@@ -210,7 +211,7 @@ TEST_F(MessageBoxTest, PlainBoxesStayPlainOverAndAfterASkinnedOne) {
 TEST_F(MessageBoxTest, BoxThatCannotBeShownLeavesNoHookBehind) {
   const auto boxes = std::async(std::launch::async, [] {
     const HWND gone = test::MakeWindow(10, 10).Get();
-    EXPECT_LT(ShowSkinnedMessageBox(gone, kQuestion, MB_OK, "never"), 0);
+    EXPECT_LT(ShowSkinnedMessageBox(gone, kQuestion, MB_OK, "never"), Answer::Ok);
     MessageBoxA(nullptr, "plain", "after", MB_OK);
   });
   const HWND after = WaitForBox("after");
@@ -224,11 +225,11 @@ TEST_F(MessageBoxTest, TwoBoxesOnTwoThreadsBothAppearAndAnswer) {
   OpenBox second(MB_OKCANCEL, "second");
 
   test::Click(first.Button(IDCANCEL));
-  EXPECT_EQ(first.Answer(), 1);
+  EXPECT_EQ(first.Result(), Answer::Cancel);
   EXPECT_EQ(FindSkinRecord(second.Window()), 1);
   EXPECT_EQ(AlphaOf(second.Window()), kVisibleAlpha);
   test::Click(second.Button(IDOK));
-  EXPECT_EQ(second.Answer(), 0);
+  EXPECT_EQ(second.Result(), Answer::Ok);
 }
 
 TEST_F(MessageBoxTest, BoxAppearsAtOnceWhenItsFadeThreadCannotStart) {
@@ -274,7 +275,7 @@ TEST_F(MessageBoxTest, ExitUnderABoxThatKeepsPaintingLeavesItPlainAndAnswering) 
   EXPECT_EQ(GetWindowLongPtrW(box.Window(), GWLP_WNDPROC),
             reinterpret_cast<LONG_PTR>(kSkinProperties.previousProc.Of(box.Window())));
   PostMessageW(box.Window(), WM_COMMAND, IDCANCEL, 0);
-  EXPECT_EQ(box.Answer(), 1);
+  EXPECT_EQ(box.Result(), Answer::Cancel);
 }
 
 }  // namespace

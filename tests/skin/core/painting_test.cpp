@@ -172,9 +172,8 @@ TEST_F(PaintingTest, ClientDcSparesOnlyVisibleOpaqueChildren) {
 }
 
 TEST_F(PaintingTest, ClientAreaIsFoundInsideBordersAndScrollBars) {
-  const HWND edit = test::MakeControl(host_.Window(), "EDIT", "",
-                                      ES_MULTILINE | WS_VSCROLL | WS_HSCROLL, kLarge,
-                                      WS_EX_CLIENTEDGE);
+  const HWND edit = test::MakeControl(
+      host_.Window(), "EDIT", "", ES_MULTILINE | WS_VSCROLL | WS_HSCROLL, kLarge, WS_EX_CLIENTEDGE);
   const RECT expected{2, 2, 200 - 2 - 17, 150 - 2 - 17};
   const RECT client = GetClientRectInWindow(edit);
   EXPECT_TRUE(EqualRect(&client, &expected));
