@@ -15,4 +15,7 @@ struct SkinWindowRecord;
 std::optional<LRESULT> HandleChildMessage(SkinWindowRecord& record, UINT message, WPARAM wParam,
                                           LPARAM lParam);
 
+// The part of it for WM_COMMAND: a see-through control whose content may have moved is repainted.
+void RepaintOnCommand(HWND control, WPARAM command);
+
 }  // namespace skin

@@ -3,48 +3,104 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <vector>
 
 #include "platform/handle.h"
+#include "skin/controls/layout.h"
+#include "skin/core/background_stamp.h"
 #include "skin/core/font_spec.h"
 #include "skin/core/memory_dc.h"
 
 namespace skin {
 
+// The ring around an edit or a list. Its picture is kept, since every repaint shows it again.
+struct ControlFrame {
+  // Everything that the picture depends on.
+  struct Look {
+    BackgroundStamp background;
+    bool focused = false;
+    bool hot = false;
+    bool seeThrough = false;
+    COLORREF accent = 0;
+
+    bool operator==(const Look&) const = default;
+  };
+
+  bool focused = false;
+  bool hot = false;
+  MemoryDc picture;
+  Look pictureLook;
+};
+
 struct EditSkinRecord {
   HWND window = nullptr;
+  ControlFrame frame;
+  bool leftButtonDown = false;
+  bool painting = false;  // off screen, background included
+  MemoryDc buffer;
 };
+
+enum class ListKind { ListBox, OwnerDrawnListBox, DropList, ListView, TreeView, Fields };
 
 struct ListSkinRecord {
   HWND window = nullptr;
+  ListKind kind = ListKind::ListBox;
+  ControlFrame frame;
+  bool arrowKeyDown = false;
 };
 
 struct TrackbarSkinRecord {
   HWND window = nullptr;
+  DWORD style = 0;  // at registration
+  bool hot = false;
 };
 
 struct ProgressSkinRecord {
   HWND window = nullptr;
+  bool vertical = false;
 };
 
 struct ComboSkinRecord {
   HWND window = nullptr;
+  bool focused = false;
 };
 
 struct UpDownSkinRecord {
   HWND window = nullptr;
+  bool horizontal = false;
+  bool hot = false;
+  UpDownHalf hotHalf = UpDownHalf::First;
+  bool pressed = false;
+  POINT lastClick{};  // where the left button last went down or up
 };
 
+// Items count from 1; 0 is none.
 struct HeaderSkinRecord {
   HWND window = nullptr;
+  bool hasButtons = false;
+  FontSpec font;
+  HIMAGELIST images = nullptr;  // stays the header's
+  int hotItem = 0;
+  int paintedHotItem = 0;
+  int pressedItem = 0;
+  bool mouseDown = false;
 };
 
 struct TransparentControlRecord {
   HWND window = nullptr;
+  COLORREF keyColor = 0;
 };
+
+enum class StaticKind { Text, Bitmap, Icon };
+enum class ImagePlacement { TopLeft, BottomRight, Centred, Stretched };
 
 struct StaticSkinRecord {
   HWND window = nullptr;
+  StaticKind kind = StaticKind::Text;
+  ImagePlacement placement = ImagePlacement::TopLeft;
+  FontSpec font;
 };
 
 // A child that is stretched from `top` down to the bottom of its parent on every resize.
@@ -65,10 +121,12 @@ struct ContainerSkinRecord {
   std::vector<DockedChildEntry> dockedChildren;
 };
 
-// The pattern brush handed out for a child's control-colour messages, and the picture behind it.
+// The veiled background of a control's client area, and the pattern brush made of it for the
+// control-colour messages. Both are kept for as long as the stamp holds.
 struct ControlBrush {
   MemoryDc background;
   platform::OwnedBrush brush;
+  BackgroundStamp stamp;
 };
 
 }  // namespace skin

@@ -1,6 +1,7 @@
 #include "skin/core/background.h"
 
 #include <atomic>
+#include <optional>
 
 #include "platform/window.h"
 #include "skin/core/drawing.h"
@@ -72,25 +73,34 @@ void Tint(HDC dc, const RECT& rect, const Recipe& recipe) {
   Fill(graphics, shape, ColorRefToArgb(recipe.tint->fillColor, recipe.tint->fillAlpha));
 }
 
-MemoryDc Follow(const Recipe& recipe, const RECT& rect) {
-  MemoryDc dc = MakeMemoryDC(Width(rect), Height(rect));
-  if (!dc) return {};
-  BitBlt(dc.Get(), 0, 0, Width(rect), Height(rect), recipe.picture, recipe.place.left + rect.left,
+std::optional<Recipe> RecipeFor(HWND control) {
+  const BackgroundSource source = FindBackgroundSource(control);
+  if (source.record) return RecipeInWindow(control, source);
+  if (!source.panel) return std::nullopt;
+  const RecordPtr owner = FindOwningRecord(control);
+  return source.panel == control ? RecipeForPanel(control, owner.get())
+                                 : RecipeInPanel(control, source.panel, owner.get());
+}
+
+void CopyPart(const Recipe& recipe, const RECT& rect, HDC dc, POINT at) {
+  BitBlt(dc, at.x, at.y, Width(rect), Height(rect), recipe.picture, recipe.place.left + rect.left,
          recipe.place.top + rect.top, SRCCOPY);
-  Tint(dc.Get(), rect, recipe);
-  return dc;
 }
 
 }  // namespace
 
 MemoryDc CreateControlBackground(HWND control, const RECT& rect) {
-  const BackgroundSource source = FindBackgroundSource(control);
-  if (source.record) return Follow(RecipeInWindow(control, source), rect);
-  if (!source.panel) return {};
-  const RecordPtr owner = FindOwningRecord(control);
-  return Follow(source.panel == control ? RecipeForPanel(control, owner.get())
-                                        : RecipeInPanel(control, source.panel, owner.get()),
-                rect);
+  const std::optional<Recipe> recipe = RecipeFor(control);
+  if (!recipe) return {};
+  MemoryDc dc = MakeMemoryDC(Width(rect), Height(rect));
+  if (!dc) return {};
+  CopyPart(*recipe, rect, dc.Get(), {});
+  Tint(dc.Get(), rect, *recipe);
+  return dc;
+}
+
+void CopyPictureBehind(HWND control, HDC dc, const RECT& rect) {
+  if (const auto recipe = RecipeFor(control)) CopyPart(*recipe, rect, dc, {rect.left, rect.top});
 }
 
 MemoryDc MakeVeiledBackgroundDC(HWND control) {

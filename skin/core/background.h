@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "skin/core/background_stamp.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/record_list.h"
 
@@ -14,6 +15,8 @@ namespace skin {
 [[nodiscard]] MemoryDc CreateControlBackground(HWND control, const RECT& rect);
 // The same for the client area, under white at SkinVeilAlpha.
 [[nodiscard]] MemoryDc MakeVeiledBackgroundDC(HWND control);
+// The bare picture, without any fill, copied to the same place in `dc`.
+void CopyPictureBehind(HWND control, HDC dc, const RECT& rect);
 
 // Gives the record a new, black back buffer and tells the window's properties of it.
 HDC ReplaceBackBuffer(SkinWindowRecord& record, int width, int height);
@@ -21,20 +24,6 @@ HDC ReplaceBackBuffer(SkinWindowRecord& record, int width, int height);
 // Whoever changes what controls show through, by drawing a back buffer or a panel's picture anew or
 // by changing a container's fill, calls this when done.
 void NoteBackgroundChanged();
-
-// A copy of a control's background stays good for as long as its stamp stays the same.
-struct BackgroundStamp {
-  unsigned generation = 0;  // never 0 in a real stamp
-  int x = 0;                // the control's place and client size in its top-level window
-  int y = 0;
-  int clientX = 0;
-  int clientY = 0;
-  int width = 0;
-  int height = 0;
-  int veilAlpha = 0;
-
-  bool operator==(const BackgroundStamp&) const = default;
-};
 
 BackgroundStamp BackgroundStampOf(HWND control);
 

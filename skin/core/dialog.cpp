@@ -118,7 +118,7 @@ void SkinDialog(HWND dialog) {
   DescribeMessageBox(*box);
   FitToSize(*box);
   AddStyle(dialog, WS_SYSMENU);
-  SkinPushButtons(*box, dialog);
+  RunDialogPasses(*box, dialog);
   // Without the procedure that fades it in, a box must not be made invisible.
   if (Subclass(*box, dialog, DialogFrameProc)) HideUntilFadeIn(dialog);
 }

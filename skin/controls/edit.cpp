@@ -1,0 +1,122 @@
+#include "skin/controls/edit.h"
+
+#include "platform/window.h"
+#include "skin/controls/control_brush.h"
+#include "skin/controls/control_frame.h"
+#include "skin/controls/painting.h"
+#include "skin/core/geometry.h"
+#include "skin/core/settings.h"
+#include "skin/core/skinned_control.h"
+
+namespace skin {
+namespace {
+
+using Edit = SkinnedControl<EditSkinRecord>;
+
+constexpr BorderAlphas kBorder{.accent = 180, .rest = 80};
+
+void PaintEditFrame(const Edit& edit) { PaintControlFrame(edit->window, edit->frame, kBorder); }
+
+void Invalidate(const Edit& edit) { InvalidateRect(edit->window, nullptr, TRUE); }
+
+void InvalidateIfSeeThrough(const Edit& edit) {
+  if (SkinTransparentControls) Invalidate(edit);
+}
+
+// An edit with scroll bars is repainted when it scrolls. One without may scroll on any input.
+void OnInput(const Edit& edit) {
+  if (!HasScrollBars(edit->window)) InvalidateIfSeeThrough(edit);
+}
+
+void OnKillFocus(const Edit& edit) {
+  edit->frame.focused = false;
+  if (GetWindowClassName(GetParent(edit->window)) == WC_COMBOBOXA) {
+    edit->frame.hot = false;
+    PaintEditFrame(edit);
+  } else {
+    Invalidate(edit);
+  }
+}
+
+void OnMouseMove(const Edit& edit) {
+  if (TrackHover(edit, HoverFamily::Edit)) {
+    edit->frame.hot = true;
+    PaintEditFrame(edit);
+  }
+  if (edit->leftButtonDown && !HasScrollBars(edit->window)) Invalidate(edit);
+}
+
+void OnMouseLeave(const Edit& edit) {
+  EndHover(edit);
+  edit->frame.hot = false;
+  PaintEditFrame(edit);
+}
+
+LRESULT OnEraseBackground(const Edit& edit, WPARAM dc) {
+  if (!edit->painting) PaintVeiledClientArea(*edit.record, edit->window, reinterpret_cast<HDC>(dc));
+  return EraseTransparently(dc);
+}
+
+HDC BufferOf(const Edit& edit) {
+  const RECT client = platform::ClientRectOf(edit->window);
+  const SIZE size = SizeOf(edit->buffer.Get());
+  if (size.cx != client.right || size.cy != client.bottom) {
+    edit->buffer = MakeMemoryDC(client.right, client.bottom);
+  }
+  return edit->buffer.Get();
+}
+
+// Background and text reach the screen together; erasing there first would make the text blink.
+LRESULT PaintOverBackground(const Edit& edit) {
+  edit->painting = true;
+  const platform::PaintDc screen(edit->window);
+  if (const HDC buffer = BufferOf(edit)) {
+    const RECT& dirty = screen.Dirty();
+    SaveDC(buffer);
+    IntersectClipRect(buffer, dirty.left, dirty.top, dirty.right, dirty.bottom);
+    PaintVeiledClientArea(*edit.record, edit->window, buffer);
+    PassOn(edit->window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer), PRF_CLIENT);
+    RestoreDC(buffer, -1);
+    CopyPicture(buffer, screen.Get());
+  }
+  edit->painting = false;
+  return 0;
+}
+
+LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const Edit edit = FindControl(window, &SkinWindowRecord::edits);
+  if (!edit) return PassOn(window, message, wParam, lParam);
+
+  switch (message) {
+    case WM_DESTROY: ReleaseControlBrush(*edit.record, window); break;
+    case WM_SETFOCUS: edit->frame.focused = true; break;
+    case WM_KILLFOCUS: OnKillFocus(edit); break;
+    case WM_MOUSEMOVE: OnMouseMove(edit); break;
+    case WM_MOUSELEAVE: OnMouseLeave(edit); break;
+    case WM_LBUTTONUP: edit->leftButtonDown = false; break;
+    case WM_LBUTTONDOWN: edit->leftButtonDown = true; [[fallthrough]];
+    case WM_KEYDOWN: OnInput(edit); break;
+    case WM_MOVE:
+    case WM_HSCROLL:
+    case WM_VSCROLL: InvalidateIfSeeThrough(edit); break;
+    case WM_NCPAINT: PaintEditFrame(edit); return PaintScrollBars(window);
+    case WM_ERASEBKGND:
+      if (SkinTransparentControls) return OnEraseBackground(edit, wParam);
+      break;
+    case WM_PAINT:
+      PaintEditFrame(edit);
+      if (SkinTransparentControls && wParam == 0) return PaintOverBackground(edit);
+      break;
+  }
+  return PassOn(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void SkinEdit(SkinWindowRecord& record, HWND edit) {
+  if (RegisterControl(record, &SkinWindowRecord::edits, {.window = edit}, EditSkinProc)) {
+    kTextColorProperty.Set(edit, RGB(0, 0, 0));
+  }
+}
+
+}  // namespace skin
