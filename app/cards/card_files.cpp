@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 struct GroupNames {
-  std::string_view file;
+  const char* file;
   std::string_view section;
   std::string_view templateSection;
   std::string_view templateKey;
@@ -29,7 +29,7 @@ const GroupNames& NamesOf(CardGroup group) { return kGroupNames[static_cast<std:
 
 }  // namespace
 
-std::string_view CardFileName(CardGroup group) { return NamesOf(group).file; }
+const char* CardFileName(CardGroup group) { return NamesOf(group).file; }
 
 CardIni::CardIni(platform::IniFile& file, CardGroup group)
     : file_(file), section_(NamesOf(group).section) {}

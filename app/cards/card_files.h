@@ -24,8 +24,8 @@ struct Card {
   bool operator==(const Card&) const = default;
 };
 
-std::string_view CardFileName(CardGroup group);
-inline constexpr std::string_view kTemplateFileName = "格式配置.ini";
+const char* CardFileName(CardGroup group);
+inline constexpr char kTemplateFileName[] = "格式配置.ini";
 
 // The cards in the file of one group. Each has a number as its key, and keeps it for good.
 class CardIni {

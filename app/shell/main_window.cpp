@@ -1,5 +1,7 @@
 #include "app/shell/main_window.h"
 
+#include "app/cards/info_window.h"
+#include "app/editor/find_replace_window.h"
 #include "app/shell/help_window.h"
 #include "app/shell/hot_keys.h"
 #include "app/shell/main_form.h"
@@ -193,9 +195,9 @@ void MainWindow::OnBackgroundFilesDropped(const std::string& path) {
   }
 }
 
-void MainWindow::OnInfoClicked() {}
+void MainWindow::OnInfoClicked() { LoadOnce<InfoWindow>(*this, files_); }
 
-void MainWindow::OnFindClicked() {}
+void MainWindow::OnFindClicked() { LoadOnce<FindReplaceWindow>(form_->编辑框文本); }
 
 void MainWindow::OnLookupClicked() {
   Load<LookupWindow>(*this, NetworkSettings::Load(files_).startPage);
