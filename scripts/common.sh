@@ -38,7 +38,7 @@ build() {
 # use_wine PREFIX: the environment in which Wine speaks Chinese and keeps quiet.
 use_wine() {
   export WINEPREFIX=$1 WINEARCH=win$bits WINEDEBUG=${WINEDEBUG:--all}
-  [ "$bits" = 32 ] || export PATH=$root/scripts/wine-64:$PATH
+  runs_32_bit_code || export PATH=$cache/wine-$bits/lib/wine:$PATH
   export WINEDLLOVERRIDES="mscoree=;winemenubuilder.exe="
   export LOCPATH=$cache/locale LC_ALL=zh_CN.UTF-8
 } 2>/dev/null
