@@ -37,7 +37,8 @@ void DrawBottomBarItem(gp::GpGraphics& graphics, const SkinWindowRecord& record,
   // What a redraw does not wipe away, such as the foot of a large caption, must not be drawn.
   const gp::GraphicsState before = graphics.Save();
   graphics.SetClipRect(x, y, width, height);
-  graphics.FillRectangle(VerticalGradient(y, White(60), y + height, White(10)), x, y, width, height);
+  graphics.FillRectangle(VerticalGradient(y, White(60), y + height, White(10)), x, y, width,
+                         height);
   item.picture.Draw(graphics, x + kPictureInset, y + (height - picture.cy) / 2);
   DrawCaption(graphics, record, item,
               {x + indent, y + (height - kCaptionHeight) / 2,
@@ -57,7 +58,8 @@ void SetBottomBar(SkinWindowRecord& record, int height, std::vector<BottomBarIte
 void ArrangeBottomBar(SkinWindowRecord& record) {
   const RECT client = platform::ClientRectOf(record.window);
   const LONG bottom = client.bottom - kBorderWidth - 1;
-  const RECT bar{kBorderWidth, bottom - record.bottomBarHeight, client.right - kBorderWidth, bottom};
+  const RECT bar{kBorderWidth, bottom - record.bottomBarHeight, client.right - kBorderWidth,
+                 bottom};
   record.bottomBarRect = bar;
   LONG left = bar.left;
   for (BottomBarItem& item : record.bottomBarItems) {

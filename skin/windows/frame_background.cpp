@@ -64,8 +64,9 @@ void DrawBackground(gp::GpGraphics& graphics, SkinWindowRecord& record) {
   BitBlt(record.backBufferDC.Get(), 0, 0, backdrop.width, backdrop.height, record.backdropDC.Get(),
          0, 0, SRCCOPY);
   if (record.titleHighlight) {
-    graphics.FillRectangle(VerticalGradient(0, White(kHighlightAlpha), record.titleHeight, White(0)),
-                           0, 0, backdrop.width, record.titleHeight);
+    graphics.FillRectangle(
+        VerticalGradient(0, White(kHighlightAlpha), record.titleHeight, White(0)), 0, 0,
+        backdrop.width, record.titleHeight);
   }
 }
 

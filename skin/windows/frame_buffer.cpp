@@ -21,7 +21,8 @@ MemoryDc CopyOf(const SkinWindowRecord& record, const RECT& area) {
 }
 
 // `origin` is where the cache's corner lies in the frame.
-void Restore(const SkinWindowRecord& record, const RECT& rect, const MemoryDc& cache, POINT origin) {
+void Restore(const SkinWindowRecord& record, const RECT& rect, const MemoryDc& cache,
+             POINT origin) {
   const SIZE size = SizeOf(cache.Get());
   const RECT held{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
   if (RECT part; IntersectRect(&part, &rect, &held)) {
@@ -44,7 +45,8 @@ void RestoreTitleRect(const SkinWindowRecord& record, const RECT& rect) {
 }
 
 void RestoreBottomBarRect(const SkinWindowRecord& record, const RECT& rect) {
-  Restore(record, rect, record.bottomCacheDC, {record.bottomBarRect.left, record.bottomBarRect.top});
+  Restore(record, rect, record.bottomCacheDC,
+          {record.bottomBarRect.left, record.bottomBarRect.top});
 }
 
 void RedrawFramePart(const SkinWindowRecord& record, const RECT& part,

@@ -98,7 +98,8 @@ void OnDoubleClick(SkinWindowRecord& record, POINT point) {
 // A program in the background gives its memory back.
 void OnActivateApplication(bool active) {
   constexpr auto kAsSmallAsPossible = static_cast<SIZE_T>(-1);
-  if (!active) SetProcessWorkingSetSize(GetCurrentProcess(), kAsSmallAsPossible, kAsSmallAsPossible);
+  if (!active)
+    SetProcessWorkingSetSize(GetCurrentProcess(), kAsSmallAsPossible, kAsSmallAsPossible);
 }
 
 void OnDestroyed(HWND window) {

@@ -32,7 +32,8 @@ TextStyle TitleStyleOf(const SkinWindowRecord& record) {
 
 }  // namespace
 
-void DrawTitleText(gp::GpGraphics& graphics, const SkinWindowRecord& record, std::string_view text) {
+void DrawTitleText(gp::GpGraphics& graphics, const SkinWindowRecord& record,
+                   std::string_view text) {
   const gp::RectF area = MakeRectF(TitleAreaOf(record));
   const float textWidth = area.x + area.width - kTextCorner.x;
   graphics.Flush(gp::FlushIntentionSync);

@@ -1,9 +1,9 @@
 #include "skin/windows/method_thunk.h"
 
-#include <gtest/gtest.h>
-
 #include <cfenv>
 #include <list>
+
+#include <gtest/gtest.h>
 
 namespace skin {
 namespace {
