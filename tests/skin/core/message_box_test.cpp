@@ -25,7 +25,7 @@ using test::Shows;
 using test::WaitUntil;
 
 constexpr int kVisibleAlpha = 250;
-constexpr char kQuestion[] = "是否最小化到托盘？点击取消则退出程序。";
+constexpr char kQuestion[] = "是否最小化到托盘？\r\n点击取消则退出程序。";
 
 int AlphaOf(HWND window) {
   BYTE alpha = 0;
@@ -114,7 +114,21 @@ TEST_F(MessageBoxTest, FrameIsPaintedInTheThemeColour) {
   GetWindowRgn(window, shape.Get());
   EXPECT_FALSE(PtInRegion(shape.Get(), 0, 0));
   EXPECT_TRUE(PtInRegion(shape.Get(), whole.right - 1, 50));
+  for (const HWND label : ChildrenOf(window, "Static")) {
+    EXPECT_TRUE(Shows(label, {WholeRectOf(label).right - 1, 0}, body, 25)) << "no grey slab";
+  }
   test::SaveScreenshot("message_box", window);
+}
+
+TEST_F(MessageBoxTest, ControlsAreSkinnedUnlessThatIsSwitchedOff) {
+  for (const bool on : {true, false}) {
+    SkinChildControls = on;
+    const OpenBox box(MB_OKCANCEL | MB_ICONINFORMATION);
+    for (const char* className : {"Button", "Static"}) {
+      const HWND control = ChildrenOf(box.Window(), className).at(0);
+      EXPECT_EQ(RecordNamedBy(control) != nullptr, on) << className;
+    }
+  }
 }
 
 TEST_F(MessageBoxTest, BackgroundPictureShowsFaintlyThroughTheTheme) {
