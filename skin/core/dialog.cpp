@@ -62,6 +62,13 @@ LRESULT FocusedButtonAsDefault(const SkinWindowRecord& box) {
   return FindButtonEntry(box, focus) != 0 ? MAKELONG(GetDlgCtrlID(focus), DC_HASDEFID) : 0;
 }
 
+// A static that paints itself, such as the empty one where a box has no icon, must not fill its
+// place with the system's grey.
+LRESULT LeaveBackground(HDC dc) {
+  SetBkMode(dc, TRANSPARENT);
+  return reinterpret_cast<LRESULT>(GetStockObject(HOLLOW_BRUSH));
+}
+
 LRESULT CALLBACK DialogFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const RecordPtr box = RecordOf(window);
   if (!box) return PassOn(window, message, wParam, lParam);
@@ -87,6 +94,9 @@ LRESULT CALLBACK DialogFrameProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CHANGEUISTATE:
       if (LOWORD(wParam) == UIS_INITIALIZE) return 0;
       break;
+    case WM_CTLCOLORSTATIC:
+      if (!FindControl(reinterpret_cast<HWND>(lParam), &SkinWindowRecord::statics)) break;
+      return LeaveBackground(reinterpret_cast<HDC>(wParam));
     case DM_GETDEFID:
       if (const LRESULT focused = FocusedButtonAsDefault(*box)) return focused;
       break;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/handle.h"
+#include "platform/text.h"
 #include "skin/core/drawing.h"
 #include "skin/core/paint_permit.h"
 
@@ -30,18 +32,21 @@ gp::GpStringFormat FormatOf(const TextStyle& style) {
   return format;
 }
 
-// A text that is ready to be drawn many times.
+// A text that is ready to be drawn many times. A line feed is enough to break a line, and Wine
+// would draw the carriage return before it as a box.
 class Lettering {
  public:
   Lettering(std::string_view text, const TextStyle& style)
-      : text_(text), font_(FontOf(style.font)), format_(FormatOf(style)) {}
+      : text_(platform::ReplaceAll(text, "\r\n", "\n")),
+        font_(FontOf(style.font)),
+        format_(FormatOf(style)) {}
 
   void Draw(gp::GpGraphics& graphics, const gp::RectF& layout, gp::Argb color) const {
     graphics.DrawString(text_, font_, gp::GpSolidFill(color), layout, format_);
   }
 
  private:
-  std::string_view text_;
+  std::string text_;
   gp::GpFont font_;
   gp::GpStringFormat format_;
 };

@@ -114,10 +114,16 @@ TEST_F(MessageBoxTest, FrameIsPaintedInTheThemeColour) {
   GetWindowRgn(window, shape.Get());
   EXPECT_FALSE(PtInRegion(shape.Get(), 0, 0));
   EXPECT_TRUE(PtInRegion(shape.Get(), whole.right - 1, 50));
-  for (const HWND label : ChildrenOf(window, "Static")) {
-    EXPECT_TRUE(Shows(label, {WholeRectOf(label).right - 1, 0}, body, 25)) << "no grey slab";
-  }
   test::SaveScreenshot("message_box", window);
+}
+
+TEST_F(MessageBoxTest, NoStaticShowsTheSystemsGrey) {
+  const OpenBox box(MB_OK);
+  for (const HWND label : ChildrenOf(box.Window(), "Static")) {
+    const RECT whole = WholeRectOf(label);
+    EXPECT_TRUE(Shows(label, {whole.right - 1, whole.bottom - 1},
+                      Blend(test::kThemeColor, kWhite, 100), 25));
+  }
 }
 
 TEST_F(MessageBoxTest, ControlsAreSkinnedUnlessThatIsSwitchedOff) {

@@ -199,6 +199,16 @@ TEST_F(PaintingTest, TextWidthGrowsWithTextAndSize) {
   EXPECT_NEAR(MeasureTextWidth("第一章", {kDefaultFontFace, 24}), 78, 7);
 }
 
+TEST_F(PaintingTest, LineBreakLeavesNoMark) {
+  const auto ink = [](const char* text) {
+    const MemoryDc dc = MakeMemoryDC(60, 50);
+    gp::GpGraphics graphics(dc.Get());
+    DrawPlainText(graphics, text, {0, 0, 60, 50}, {.color = kWhite});
+    return CountPixels(dc.Get(), [](COLORREF color) { return color != kBlack; });
+  };
+  EXPECT_EQ(ink("上\r\n下"), ink("上\n下"));
+}
+
 TEST_F(PaintingTest, HaloTextsHaveTheirColourInsideTheirHalo) {
   for (const auto draw : {DrawHaloText, DrawDialogTitleText}) {
     for (const int blur : {0, 4, 50}) {
