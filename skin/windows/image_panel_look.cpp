@@ -27,7 +27,9 @@ constexpr gp::PointF kFrameCentre{0.5F, 0.6F};  // as shares of the panel's size
 gp::Argb ToArgb(Tint tint) { return ColorRefToArgb(tint.color, tint.alpha); }
 gp::GpPen ThinPen(Tint tint) { return {ToArgb(tint), 1}; }
 
-gp::RectF AreaOf(const PanelLook& look, SIZE client) { return MakeRectF(PictureArea(look, client)); }
+gp::RectF AreaOf(const PanelLook& look, SIZE client) {
+  return MakeRectF(PictureArea(look, client));
+}
 
 bool HoldsPicture(PanelShape shape) {
   return shape == PanelShape::Rectangle || shape == PanelShape::RoundRectangle ||
@@ -75,8 +77,8 @@ void DrawFrame(gp::GpGraphics& graphics, const PanelLook& look, SIZE client) {
 
   const gp::RectF whole = MakeRectF(0, 0, client.cx, client.cy);
   const bool oval = look.shape == PanelShape::Ellipse;
-  const gp::GpPath edge =
-      ShapePath(oval ? PanelShape::Ellipse : PanelShape::RoundRectangle, whole, 2 * look.frameWidth);
+  const gp::GpPath edge = ShapePath(oval ? PanelShape::Ellipse : PanelShape::RoundRectangle, whole,
+                                    2 * look.frameWidth);
   ClipToFrame(graphics, look, client);
   graphics.FillPath(FrameBrush(edge, look.frameTint, whole), edge);
   graphics.ResetClip();
@@ -87,9 +89,7 @@ void PlacePicture(gp::GpGraphics& graphics, const gp::GpImage& picture, PictureP
   const float width = picture.GetWidth();
   const float height = picture.GetHeight();
   switch (placement) {
-    case PicturePlacement::TopLeft:
-      graphics.DrawImage(picture, area.x, area.y);
-      break;
+    case PicturePlacement::TopLeft: graphics.DrawImage(picture, area.x, area.y); break;
     case PicturePlacement::TopRight:
       graphics.DrawImage(picture, area.x + std::max(0.0F, area.width - width), area.y);
       break;
@@ -100,9 +100,7 @@ void PlacePicture(gp::GpGraphics& graphics, const gp::GpImage& picture, PictureP
     case PicturePlacement::Stretched:
       graphics.DrawImageRect(picture, area.x, area.y, area.width, area.height);
       break;
-    case PicturePlacement::Tiled:
-      graphics.FillRectangleRect(gp::GpTexture(picture), area);
-      break;
+    case PicturePlacement::Tiled: graphics.FillRectangleRect(gp::GpTexture(picture), area); break;
   }
 }
 
@@ -124,10 +122,10 @@ gp::GpPath DrawSeparator(gp::GpGraphics& graphics, const PanelLook& look, SIZE c
   const gp::GpPen dark = ThinPen({look.separatorColor, kSeparatorAlpha});
   const bool horizontal = look.shape == PanelShape::HorizontalSeparator;
 
-  gp::GpPath band = ShapePath(
-      PanelShape::Rectangle, horizontal
-                                 ? gp::RectF{0, y - kSeparatorBand / 2, width, kSeparatorBand}
-                                 : gp::RectF{x - kSeparatorBand / 2, 0, kSeparatorBand, height});
+  gp::GpPath band =
+      ShapePath(PanelShape::Rectangle,
+                horizontal ? gp::RectF{0, y - kSeparatorBand / 2, width, kSeparatorBand}
+                           : gp::RectF{x - kSeparatorBand / 2, 0, kSeparatorBand, height});
   graphics.SetClipPath(band);
   if (horizontal) {
     graphics.DrawLine(dark, 0, y, width, y);

@@ -28,7 +28,8 @@ int SamplePosition(std::uint32_t seed, int length, int margin) {
   return first + draw % (last - first + 1);
 }
 
-void FadeEdges(gp::GpGraphics& graphics, int pictureWidth, int pictureHeight, const EdgeFade& fade) {
+void FadeEdges(gp::GpGraphics& graphics, int pictureWidth, int pictureHeight,
+               const EdgeFade& fade) {
   const float band = fade.band.value_or(pictureWidth * kDefaultBandPercent / 100);
   if (band <= 0) return;
   const float width = pictureWidth;

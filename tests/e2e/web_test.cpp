@@ -17,11 +17,11 @@ constexpr POINT kAddressBox{59, 40}, kPage{0, 64}, kClockLabel{557, 393};
 class Web : public testing::Test {
  protected:
   Web() {
-    program.Folder().Write("配置\\network.ini",
-                           "[update]\r\nusage_page=" + server.Address("/usage") +
-                               "\r\ndownload_page=" + server.Address("/download") +
-                               "\r\nversion_marker=_网盘\r\n[lookup]\r\nstart_page=" +
-                               server.Address("/start"));
+    program.Folder().Write(
+        "配置\\network.ini",
+        "[update]\r\nusage_page=" + server.Address("/usage") +
+            "\r\ndownload_page=" + server.Address("/download") +
+            "\r\nversion_marker=_网盘\r\n[lookup]\r\nstart_page=" + server.Address("/start"));
     server.Answer("/usage", Page(platform::FromWide(L"浏览(1024) 评论(3)", CP_UTF8)));
   }
 
