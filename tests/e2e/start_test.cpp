@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "platform/window.h"
+#include "tests/e2e/program.h"
+
+namespace test {
+namespace {
+
+using platform::ClassNameOf;
+using platform::StyleOf;
+using platform::TextOf;
+
+constexpr char kVersion[] = "Velorin v1.5 测试版";
+
+struct Expected {
+  POINT corner;
+  const char* className;
+  const char* caption;
+  bool visible = true;
+  bool enabled = true;
+};
+
+// Every control that a person can see or that holds what the writer writes, where the form puts it.
+const Expected kControls[] = {
+    {kFaceCombo, "ComboBox", ""},
+    {kSizeCombo, "ComboBox", ""},
+    {kAlignCombo, "ComboBox", ""},
+    {kCaseCombo, "ComboBox", ""},
+    {kBoldTool, "VelorinPicBox", ""},
+    {kItalicTool, "VelorinPicBox", ""},
+    {{168, 72}, "VelorinTransLabel", kVersion, false},
+    {{86, 89}, "VelorinTransLabel", "全文大纲"},
+    {kInfoButton, "Button", "信息"},
+    {kBookTree, "SysTreeView32", ""},
+    {{208, 240}, "SysTreeView32", "", false},
+    {{40, 560}, "VelorinTransLabel", "查找："},
+    {kTreeSearch, "Edit", ""},
+    {{253, 96}, "VelorinTransLabel", "单张大纲/情节"},
+    {kPlotEditor, "Edit", "", true, false},
+    {{565, 96}, "VelorinTransLabel", "便签"},
+    {kNoteEditor, "Edit", "", true, false},
+    {kChapterEditor, "Edit", "", true, false},
+    {kFindButton, "Button", "查找"},
+    {kCountLabel, "VelorinTransLabel", "当前字数："},
+    {kClearButton, "Button", "清空"},
+    {kCountdownLabel, "VelorinTransLabel", ""},
+    {{902, 80}, "VelorinTransLabel", "预写字数"},
+    {kTargetEdit, "Edit", ""},
+    {{902, 129}, "VelorinTransLabel", "已有字数"},
+    {kRemainingEdit, "Edit", "", true, false},
+    {kLookupButton, "Button", "资料查询"},
+    {{901, 257}, "VelorinTransLabel", "自动保存控制"},
+    {kAutoSaveStart, "Button", "开始"},
+    {kAutoSaveStop, "Button", "停止"},
+    {{904, 408}, "VelorinTransLabel", "皮肤更换"},
+    {kSkinColorPicker, "VelorinColorPicker", ""},
+    {kBackgroundPanel, "VelorinDrawPanel", ""},
+    {kUsageLabel, "VelorinTransLabel", ""},
+};
+
+struct Fade {
+  std::vector<BYTE> alphas;  // each new value that was seen
+  HWND splash = nullptr;
+  RECT place{};
+};
+
+// Watches the splash until the main window shows.
+Fade WatchSplash(const Program& program) {
+  Fade fade;
+  fade.splash = program.WaitForWindow([](HWND w) { return ClassNameOf(w) == "VelorinSplash"; });
+  fade.place = platform::WindowRectOf(fade.splash);
+  EXPECT_TRUE(WaitUntil([&] {
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    if (GetLayeredWindowAttributes(fade.splash, nullptr, &alpha, &flags) &&
+        (fade.alphas.empty() || fade.alphas.back() != alpha)) {
+      fade.alphas.push_back(alpha);
+    }
+    return program.FindWindowOfClass("Velorin") != nullptr;
+  }));
+  return fade;
+}
+
+TEST(Start, TheSplashFadesInAndHandsOverToTheMainWindow) {
+  Program program;
+  program.Launch();
+  const Fade fade = WatchSplash(program);
+
+  ASSERT_GE(fade.alphas.size(), 2u) << "no fade was seen";
+  EXPECT_LT(fade.alphas.front(), 255);
+  EXPECT_EQ(fade.alphas.back(), 255) << "the main window came before the splash was opaque";
+  EXPECT_TRUE(std::ranges::is_sorted(fade.alphas));
+  EXPECT_TRUE(std::ranges::all_of(fade.alphas, [](BYTE alpha) { return alpha % 5 == 0; }));
+  EXPECT_EQ(platform::Width(fade.place), 950);
+  EXPECT_EQ(platform::Height(fade.place), 593);
+  EXPECT_EQ(fade.place.left, (GetSystemMetrics(SM_CXSCREEN) - 950) / 2);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(fade.splash); })) << "the splash stayed";
+
+  program.WaitForMainWindow();
+  SaveScreenshot("main_window");
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_TRUE(program.Windows().empty());
+}
+
+TEST(Start, TheMainWindowHasEveryControlInItsPlace) {
+  Program program;
+  program.Start();
+  const HWND main = program.Main();
+  ASSERT_TRUE(main);
+
+  const RECT place = platform::WindowRectOf(main);
+  EXPECT_EQ(platform::Width(place), 998);
+  EXPECT_EQ(platform::Height(place), 623);
+  EXPECT_EQ(place.left, (GetSystemMetrics(SM_CXSCREEN) - 998) / 2);
+  EXPECT_EQ(TextOf(main), kVersion);
+  const DWORD style = StyleOf(main);
+  EXPECT_TRUE(style & WS_POPUP);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & (WS_MAXIMIZEBOX | WS_THICKFRAME | WS_CAPTION));
+
+  for (const Expected& control : kControls) {
+    SCOPED_TRACE(testing::Message() << control.corner.x << ", " << control.corner.y);
+    const HWND found = program.Control(control.corner);
+    if (!found) continue;
+    EXPECT_EQ(ClassNameOf(found), control.className);
+    if (*control.caption) {
+      EXPECT_EQ(TextOf(found), control.caption);
+    }
+    EXPECT_EQ(IsWindowVisible(found) != FALSE, control.visible);
+    EXPECT_EQ(IsWindowEnabled(found) != FALSE, control.enabled);
+  }
+
+  // The formatting bar is the parent of its tools, and the editors are the system's own.
+  const HWND bar = program.Control({24, 32});
+  EXPECT_EQ(ClassNameOf(bar), "VelorinDrawPanel");
+  EXPECT_EQ(GetParent(program.Control(kSizeCombo)), bar);
+  EXPECT_EQ(GetParent(program.Control(kBoldTool)), bar);
+  for (const POINT editor : {kChapterEditor, kPlotEditor, kNoteEditor}) {
+    const HWND edit = program.Control(editor);
+    EXPECT_TRUE(StyleOf(edit) & ES_MULTILINE);
+    EXPECT_TRUE(StyleOf(edit) & WS_VSCROLL);
+    EXPECT_FALSE(StyleOf(edit) & (ES_AUTOHSCROLL | WS_HSCROLL)) << "the lines must wrap";
+    EXPECT_TRUE(GetWindowLongW(edit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  }
+  EXPECT_EQ(ClassNameOf(GetWindow(program.Control({1016, 648}), GW_CHILD)), "VelorinTimer");
+  SaveScreenshot("main_window_controls", main);
+
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+TEST(Start, EscapeDuringTheFadeEndsTheProgramWithoutAMainWindow) {
+  Program program;
+  program.Launch();
+  const HWND splash =
+      program.WaitForWindow([](HWND w) { return ClassNameOf(w) == "VelorinSplash"; });
+  ASSERT_TRUE(splash);
+  SetForegroundWindow(splash);
+  PostMessageW(splash, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "platform/pictures.h"
+#include "platform/resources.h"
+#include "platform/text.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/edit_box.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/trans_label.h"
+#include "platform/ui/tree_box.h"
+#include "platform/window.h"
+#include "tests/support/desktop.h"
+
+namespace test {
+namespace {
+
+using platform::Bounds;
+using platform::ClassNameOf;
+using platform::StyleOf;
+
+// A form like the program's, with one unit of each family that the skin relies on.
+class Sample : public platform::Form {
+ public:
+  Sample()
+      : Form({.className = L"UnitsSample", .width = 420, .height = 300, .minimizeBox = true}) {}
+
+  struct Seen {
+    bool visible = true;
+    bool everyUnit = false;
+  };
+
+  platform::EditBox chapter{*this, {10, 10, 200, 100}, {.multiLine = true, .onChanged = Count()}};
+  platform::EditBox line{*this, {10, 120, 200, 24}, {.onChanged = Count()}};
+  platform::ListBox list{*this, {220, 10, 80, 60}, {}};
+  platform::TreeBox tree{
+      *this, {310, 10, 100, 150}, {.onLabelEditStarting = Starting(), .onLabelEditDone = Done()}};
+  platform::GroupBox group{*this, {10, 160, 200, 100}};
+  platform::Button inGroup{group, {10, 20, 80, 24}, {.caption = "确定", .onClicked = Click()}};
+  platform::TransLabel label{*this, {220, 200, 190, 20}, {.caption = "一二三四五六七八九十"}};
+
+  Seen seen;
+  int changes = 0;
+  int clicks = 0;
+  int editStarted = -1;
+  int editedIndex = -1;
+  std::optional<std::string> editedText;
+
+ private:
+  platform::Event<> Count() {
+    return [this] { ++changes; };
+  }
+  platform::Event<> Click() {
+    return [this] { ++clicks; };
+  }
+  std::function<bool(int)> Starting() {
+    return [this](int index) { return editStarted = index, true; };
+  }
+  platform::Event<int, const std::optional<std::string>&> Done() {
+    return [this](int index, const std::optional<std::string>& text) {
+      editedIndex = index;
+      editedText = text;
+    };
+  }
+
+  void OnCreated() override {
+    seen.visible = IsWindowVisible(Handle());
+    seen.everyUnit =
+        chapter.Exists() && list.Exists() && tree.Exists() && inGroup.Exists() && label.Exists();
+  }
+};
+
+class Units : public testing::Test {
+ protected:
+  ~Units() override { platform::Form::UnloadAll(); }
+
+  std::shared_ptr<Sample> form = platform::Form::Load<Sample>();
+};
+
+TEST_F(Units, AFormIsAHiddenBorderlessPopupWithEveryUnitWhenItsCreatedEventComes) {
+  EXPECT_FALSE(form->seen.visible);
+  EXPECT_TRUE(form->seen.everyUnit);
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  const DWORD style = StyleOf(form->Handle());
+  EXPECT_TRUE(style & WS_POPUP);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX));
+  EXPECT_TRUE(GetClassLongW(form->Handle(), GCL_STYLE) & CS_DBLCLKS);
+}
+
+TEST_F(Units, UnitsAreTheSystemsOwnClassesInTheDefaultFont) {
+  const struct {
+    HWND unit;
+    const char* className;
+    bool clientEdge;
+  } cases[] = {{form->chapter.Handle(), "Edit", true},
+               {form->list.Handle(), "ListBox", true},
+               {form->tree.Handle(), "SysTreeView32", true},
+               {form->group.Handle(), "Button", false},
+               {form->inGroup.Handle(), "Button", false}};
+  for (const auto& unit : cases) {
+    SCOPED_TRACE(unit.className);
+    EXPECT_EQ(ClassNameOf(unit.unit), unit.className);
+    EXPECT_EQ((GetWindowLongW(unit.unit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0, unit.clientEdge);
+
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(unit.unit, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    EXPECT_EQ(platform::FromWide(font.lfFaceName), "宋体");
+    const int pixelsPerInch = GetDeviceCaps(platform::WindowDc(nullptr).Get(), LOGPIXELSY);
+    EXPECT_EQ(font.lfHeight, -MulDiv(9, pixelsPerInch, 72));
+  }
+}
+
+TEST_F(Units, AGroupBoxIsTheParentOfItsUnitsAndPassesTheirEventsOn) {
+  EXPECT_EQ(GetParent(form->inGroup.Handle()), form->group.Handle());
+  Click(form->inGroup.Handle());
+  EXPECT_TRUE(WaitUntil([&] { return form->clicks == 1; }));
+}
+
+TEST_F(Units, AChapterEditorWrapsHasNoLimitAndCountsSelectionsInGbkBytes) {
+  const DWORD style = StyleOf(form->chapter.Handle());
+  EXPECT_TRUE(style & (ES_MULTILINE | WS_VSCROLL));
+  EXPECT_FALSE(style & (ES_AUTOHSCROLL | WS_HSCROLL));
+
+  // Far past the system's 30,000 characters, and past what a packed selection can hold.
+  std::string chapter;
+  for (int line = 0; line < 6'000; ++line) chapter += "夜色渐深，灯下写字。\r\n";
+  chapter += "第一章";
+  form->chapter.SetText(chapter);
+  form->chapter.Select({chapter.size(), 0});
+  form->chapter.ReplaceSelection("续");
+  EXPECT_EQ(form->chapter.Text(), chapter + "续");
+
+  const std::size_t last = chapter.size() - 4;  // 一章
+  form->chapter.Select({last, 4});
+  EXPECT_EQ(form->chapter.GetSelection(), (platform::EditBox::Selection{last, 4}));
+  const std::wstring shown = platform::WideTextOf(form->chapter.Handle());
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(form->chapter.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_GT(start, 65'535u);
+  EXPECT_EQ(shown.substr(start, end - start), L"一章");
+}
+
+TEST_F(Units, SettingTheTextRaisesTheChangedEventOnce) {
+  for (platform::EditBox* edit : {&form->chapter, &form->line}) {
+    form->changes = 0;
+    edit->SetText("中文\r\n第二行");
+    EXPECT_EQ(form->changes, 1);
+    edit->SetText("");
+    EXPECT_EQ(form->changes, 2);
+  }
+}
+
+TEST_F(Units, TreeItemsGoByTheirDepthFirstIndex) {
+  platform::TreeBox& tree = form->tree;
+  EXPECT_EQ(tree.Add(platform::TreeBox::kNone, "书一"), 0);
+  EXPECT_EQ(tree.Add(platform::TreeBox::kNone, "书二"), 1);
+  EXPECT_EQ(tree.Add(0, "第一章"), 1);  // under the first book, so the second moves on
+  EXPECT_EQ(tree.Add(0, "第二章"), 2);
+  EXPECT_EQ(tree.Add(3, "序"), 4);
+  EXPECT_EQ(tree.Count(), 5);
+  EXPECT_EQ(tree.ItemText(3), "书二");
+  EXPECT_EQ(tree.ParentIndex(2), 0);
+  EXPECT_EQ(tree.ParentIndex(3), platform::TreeBox::kNone);
+  EXPECT_EQ(tree.ParentIndex(4), 3);
+  EXPECT_EQ(tree.Level(4), 2);
+  EXPECT_EQ(tree.SubtreeEnd(0), 3);
+
+  tree.Select(4);
+  EXPECT_EQ(tree.SelectedIndex(), 4);
+  tree.Remove(0);  // with its chapters
+  EXPECT_EQ(tree.Count(), 2);
+  EXPECT_EQ(tree.ItemText(1), "序");
+  EXPECT_EQ(tree.ParentIndex(1), 0);
+  EXPECT_EQ(tree.SelectedIndex(), 1);
+  EXPECT_EQ(tree.ItemText(7), "");
+}
+
+TEST_F(Units, ALabelEditReportsTheIndexAndTheTypedGbkText) {
+  form->tree.Add(platform::TreeBox::kNone, "书");
+  form->tree.Add(0, "旧名");
+  form->tree.Expand(0);
+  ASSERT_TRUE(form->tree.StartLabelEdit(1));
+  EXPECT_EQ(form->editStarted, 1);
+  const auto edit =
+      reinterpret_cast<HWND>(SendMessageW(form->tree.Handle(), TVM_GETEDITCONTROL, 0, 0));
+  ASSERT_TRUE(edit);
+  SetWindowTextW(edit, L"新名字");
+  form->tree.FinishLabelEdit();
+  EXPECT_EQ(form->editedIndex, 1);
+  EXPECT_EQ(form->editedText, "新名字");
+}
+
+// Dark pixels of the label as it is on the screen, left and right of a column.
+std::pair<int, int> InkOf(const platform::TransLabel& label, int column) {
+  const RECT rect = platform::ClientRectOf(label.Handle());
+  std::pair<int, int> ink;
+  for (int y = 0; y < rect.bottom; ++y) {
+    for (int x = 0; x < rect.right; ++x) {
+      if (GetRValue(PixelOf(label.Handle(), {x, y})) < 100) ++(x < column ? ink.first : ink.second);
+    }
+  }
+  return ink;
+}
+
+TEST_F(Units, ALabelShowsWhatLiesBehindItAndNoTraceOfAnOldCaption) {
+  Pump(100);
+  const auto [left, right] = InkOf(form->label, 40);
+  EXPECT_GT(left, 0);
+  EXPECT_GT(right, 0);
+  const COLORREF behind = PixelOf(form->Handle(), {219, 199});
+  EXPECT_EQ(PixelOf(form->label.Handle(), {185, 1}), behind);
+
+  form->label.SetText("二三");
+  Pump(100);
+  EXPECT_EQ(InkOf(form->label, 40).second, 0) << "the old caption shows";
+
+  // The form paints over the label, which must then paint itself again.
+  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  Pump(100);
+  EXPECT_GT(InkOf(form->label, 40).first, 0) << "the caption is gone";
+}
+
+TEST(Pictures, ADamagedJpegGivesNoPictureAndTheProgramGoesOn) {
+  const platform::ByteView sound = platform::BuiltInPicture("background");
+  BITMAP size{};
+  ASSERT_TRUE(GetObjectW(platform::DecodeJpeg(sound).Get(), sizeof size, &size));
+  EXPECT_EQ(size.bmWidth, 950);
+  EXPECT_EQ(size.bmHeight, 593);
+
+  platform::Bytes flipped(sound.begin(), sound.end());
+  for (std::size_t i = 600; i < flipped.size(); i += 97) flipped[i] ^= 0x5A;
+  const platform::ByteView damaged[] = {
+      sound.first(sound.size() / 2), sound.first(200), sound.subspan(2), flipped, {}};
+  for (const platform::ByteView bytes : damaged) {
+    EXPECT_FALSE(platform::DecodeJpeg(bytes)) << bytes.size() << " bytes";
+  }
+}
+
+TEST(MessageLoop, ADelayGoesOnHandlingMessages) {
+  const auto form = platform::Form::Load<Sample>();
+  form->Close();
+  platform::Delay(1);
+  EXPECT_FALSE(form->IsLoaded());
+  EXPECT_FALSE(platform::Form::AnyLoaded());
+}
+
+}  // namespace
+}  // namespace test
