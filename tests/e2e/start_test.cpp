@@ -75,6 +75,7 @@ Fade WatchSplash(const Program& program) {
     if (GetLayeredWindowAttributes(fade.splash, nullptr, &alpha, &flags) &&
         (fade.alphas.empty() || fade.alphas.back() != alpha)) {
       fade.alphas.push_back(alpha);
+      if (alpha == 255) SaveScreenshot("splash");
     }
     return program.FindWindowOfClass("Velorin") != nullptr;
   }));
@@ -146,6 +147,16 @@ TEST(Start, TheMainWindowHasEveryControlInItsPlace) {
   SaveScreenshot("main_window_controls", main);
 
   EXPECT_EQ(program.Quit(), 0u);
+}
+
+// Whatever is open, the tray menu's exit ends the program at once and cleanly.
+TEST(Start, TheTrayMenuEndsTheProgramWithItsWindowsStillOpen) {
+  Program program;
+  program.Start();
+  Click(program.Control(kInfoButton));
+  ASSERT_TRUE(WaitUntil([&] { return program.Windows().size() == 2; }));
+  program.ChooseInTrayMenu(TrayMenu::Exit);
+  EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
 TEST(Start, EscapeDuringTheFadeEndsTheProgramWithoutAMainWindow) {
