@@ -134,9 +134,11 @@ void DrawIconAboveCaption(const Canvas& canvas) {
   const int side = static_cast<int>((canvas.height - canvas.button.font.size - 2) * kIconShare);
   const float top = canvas.height * 0.05F;
   canvas.button.normalPicture.Draw(canvas.graphics, (canvas.width - side) / 2.0F, top, side, side);
-  canvas.DrawCaption(
-      MakeRectF(0, top + side + 2, canvas.width, canvas.height - side),
-      {.alignment = gp::StringAlignmentCenter, .trimming = gp::StringTrimmingEllipsisCharacter});
+  // Kept to one line: a wrapped caption would lose its second line to the edge without an ellipsis.
+  canvas.DrawCaption(MakeRectF(0, top + side + 2, canvas.width, canvas.height - side),
+                     {.alignment = gp::StringAlignmentCenter,
+                      .trimming = gp::StringTrimmingEllipsisCharacter,
+                      .formatFlags = gp::StringFormatFlagsNoWrap});
 }
 
 void DrawIconBesideCaption(const Canvas& canvas) {

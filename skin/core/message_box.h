@@ -9,8 +9,8 @@
 
 namespace skin {
 
-// Any thread may call it.
+// Any thread may call it. Without a caption, the box has the one that plain boxes get.
 platform::Answer ShowSkinnedMessageBox(HWND owner, const std::string& text, UINT flags,
-                                       const std::string& caption = "");
+                                       const std::string& caption = "信息：");
 
 }  // namespace skin

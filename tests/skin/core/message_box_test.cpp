@@ -243,6 +243,10 @@ TEST_F(MessageBoxTest, TwoBoxesOnTwoThreadsBothAppearAndAnswer) {
   OpenBox first(MB_OKCANCEL, "first");
   SetWindowPos(first.Window(), nullptr, 50, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   OpenBox second(MB_OKCANCEL, "second");
+  for (const HWND box : {first.Window(), second.Window()}) {
+    SendMessageW(box, WM_SETFOCUS, 0, 0);  // returns once the box has handled it
+    EXPECT_EQ(AlphaOf(box), kVisibleAlpha) << "taking the focus fades nothing";
+  }
 
   test::Click(first.Button(IDCANCEL));
   EXPECT_EQ(first.Result(), Answer::Cancel);

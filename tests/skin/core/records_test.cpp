@@ -10,6 +10,7 @@
 #include "skin/core/background.h"
 #include "skin/core/buttons.h"
 #include "skin/core/drawing.h"
+#include "skin/core/geometry.h"
 #include "skin/core/module.h"
 #include "skin/core/paint_permit.h"
 #include "skin/core/skinned_control.h"
@@ -115,26 +116,28 @@ TEST_F(RecordsTest, LookUpsHoldWhileAnotherThreadRenumbers) {
   EXPECT_TRUE(AllSkinRecords().empty());
 }
 
-TEST_F(RecordsTest, ClosingAWindowFreesItsToolTipsBuffersAndBrushes) {
-  const auto furnish = [](const Furnished& host) {
+TEST_F(RecordsTest, OpeningHoveringAndClosingWindowsLeavesNothingBehind) {
+  const auto use = [] {
+    const Furnished host;
     SkinWindowRecord& record = host.Record();
     record.titleToolTip.Create(host.Window());
-    record.titleToolTip.Create(host.Window());
+    record.titleToolTip.Create(host.Window());  // the second takes the place of the first
+    record.titleToolTip.AddTool(kPlace, "关闭", 1);
     record.buttons[0].toolTip.Create(host.first);
+    record.buttons[0].toolTip.AddTool(WholeRectOf(host.first), "一", 1);
     record.titleCacheDC = MakeMemoryDC(10, 10);
     record.controlBrushes[host.first].brush.Reset(CreateSolidBrush(kGrey));
     ReplaceBackBuffer(record, 20, 20);
-  };
-  furnish(Furnished());
-  const int objects = test::CountGdiObjects();
-  {
-    const Furnished host;
-    furnish(host);
-    EXPECT_EQ(test::CountToolTips(), 2);
-    EXPECT_GT(test::CountGdiObjects(), objects);
     EXPECT_EQ(GetPropA(host.Window(), "Ck_wtjbdx"),
-              GetCurrentObject(host.Record().backBufferDC.Get(), OBJ_BITMAP));
-  }
+              GetCurrentObject(record.backBufferDC.Get(), OBJ_BITMAP));
+    EXPECT_EQ(test::CountToolTips(), 2);
+    test::MoveMouse(host.first, {5, 5});
+    test::MoveMouse(host.Window(), {150, 150});
+  };
+  use();
+  const int objects = test::CountGdiObjects();
+  constexpr int kRounds = 10;
+  for (int round = 0; round < kRounds; ++round) use();
   EXPECT_EQ(test::CountToolTips(), 0);
   EXPECT_EQ(test::CountGdiObjects(), objects);
 }
