@@ -26,6 +26,22 @@ extern constinit thread_local Status LastGdiplusStatus;
 // Stores a status and tells whether it is Ok.
 bool Record(Status status);
 
+// Makes every call, in order, even after one has failed, and tells whether all succeeded. The
+// status left behind is that of the first failure, so a later call that works cannot hide it.
+template <typename... Calls>
+bool EachOf(Calls&&... calls) {
+  bool succeeded = true;
+  Status first = Ok;
+  const auto make = [&](auto& call) {
+    if (call() || !succeeded) return;
+    succeeded = false;
+    first = LastGdiplusStatus;
+  };
+  (make(calls), ...);
+  if (!succeeded) LastGdiplusStatus = first;
+  return succeeded;
+}
+
 std::wstring TextToWide(std::string_view text);
 // Null gives the empty text.
 std::string WideToText(const wchar_t* text);

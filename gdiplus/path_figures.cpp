@@ -145,11 +145,11 @@ bool GpPath::AddRoundRectangle(float x, float y, float width, float height, int 
   const auto arcHeight = static_cast<float>(std::trunc(height * percent / 100));
   const float rightArc = x + width - arcWidth;
   const float lowerArc = y + height - arcHeight;
-  bool added = AddArc(rightArc, y, arcWidth, arcHeight, 270, 90);
-  added &= AddArc(rightArc, lowerArc, arcWidth, arcHeight, 0, 90);
-  added &= AddArc(x, lowerArc, arcWidth, arcHeight, 90, 90);
-  added &= AddArc(x, y, arcWidth, arcHeight, 180, 90);
-  return CloseFigure() && added;
+  return EachOf([&] { return AddArc(rightArc, y, arcWidth, arcHeight, 270, 90); },
+                [&] { return AddArc(rightArc, lowerArc, arcWidth, arcHeight, 0, 90); },
+                [&] { return AddArc(x, lowerArc, arcWidth, arcHeight, 90, 90); },
+                [&] { return AddArc(x, y, arcWidth, arcHeight, 180, 90); },
+                [&] { return CloseFigure(); });
 }
 
 bool GpPath::AddPath(const GpPath& path, bool connect) {

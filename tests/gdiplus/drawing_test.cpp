@@ -294,11 +294,20 @@ TEST_F(Drawing, ABitmapTurnsClockwiseIntoANewOne) {
 
   EXPECT_FALSE(GpBitmap(1, 1).RotateToNewBitmap(0, turned));
   EXPECT_EQ(turned.GetWidth(), 30);
+}
 
-  SizeF size;
-  GpBitmap::ComputeRotatedSize(100, 50, -30, size.width, size.height);
-  EXPECT_NEAR(size.width, 110.24, 0.01);
-  EXPECT_NEAR(size.height, 91.94, 0.01);
+TEST(RotatedSize, SpansThePixelCentresOfTheTurnedPicture) {
+  const struct {
+    int angle;
+    SizeF expected;
+  } cases[] = {{0, {99, 49}},           {90, {49, 99}},           {45, {104.65F, 104.65F}},
+               {30, {110.24F, 91.94F}}, {-30, {110.24F, 91.94F}}, {180, {99, 49}}};
+  for (const auto& [angle, expected] : cases) {
+    SizeF size;
+    GpBitmap::ComputeRotatedSize(100, 50, angle, size.width, size.height);
+    EXPECT_NEAR(size.width, expected.width, 0.01) << angle;
+    EXPECT_NEAR(size.height, expected.height, 0.01) << angle;
+  }
 }
 
 }  // namespace

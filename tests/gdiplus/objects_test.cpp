@@ -82,6 +82,33 @@ TEST_F(Objects, EachThreadHasItsOwnStatus) {
   EXPECT_EQ(LastGdiplusStatus, ObjectBusy);
 }
 
+TEST_F(Objects, LeftOutArgumentsTakeTheirDefaults) {
+  EXPECT_EQ(bitmap.GetPixelFormat(), PixelFormat32bppARGB);
+  EXPECT_EQ(bitmap.GetPixel(39, 39), 0U);
+  GpTexture texture;
+  texture.Create(bitmap);
+  EXPECT_EQ(texture.GetWrapMode(), WrapModeTile);
+
+  GpStringFormat format;
+  format.Create();
+  EXPECT_EQ(format.GetFlags(), 0);
+  StringDigitSubstitute method{};
+  LANGID language = LANG_THAI;
+  format.SetDigitSubstitution(StringDigitSubstituteNone);
+  EXPECT_TRUE(format.GetDigitSubstitution(method, &language));
+  EXPECT_EQ(language, LANG_NEUTRAL);
+
+  const auto flattened = [](auto... flatness) {
+    GpPath path(FillModeAlternate);
+    path.AddEllipse(0, 0, 200, 200);
+    path.Flatten({}, flatness...);
+    return path.GetPointCount();
+  };
+  EXPECT_EQ(flattened(), flattened(kDefaultFlatness));
+  EXPECT_EQ(kDefaultFlatness, 0.25F);
+  EXPECT_GT(flattened(), flattened(8.F));
+}
+
 TEST_F(Objects, ACloneStandsAloneAndAFailedOneEmptiesItsTarget) {
   GpSolidFill source(0x80123456);
   GpSolidFill target(kRed);
@@ -97,7 +124,8 @@ TEST_F(Objects, CentredTransformsTurnAboutTheCentreBeforeOrAfterWhatIsThere) {
   const auto check = [](auto& object) {
     GpMatrix result = Identity();
     for (const auto& [order, expected] : {std::pair{MatrixOrderPrepend, Point{110, 40}},
-                                          std::pair{MatrixOrderAppend, Point{10, 340}}}) {
+                                          std::pair{MatrixOrderAppend, Point{10, 340}},
+                                          std::pair{static_cast<MatrixOrder>(2), Point{10, 340}}}) {
       GpMatrix shift;
       shift.CreateFromElements(1, 0, 0, 1, 100, 0);
       object.SetTransform(shift);
@@ -126,8 +154,9 @@ TEST_F(Objects, CentredTransformsTurnAboutTheCentreBeforeOrAfterWhatIsThere) {
 
 TEST_F(Objects, ACentredTransformFailsWhenOnlyItsMiddleStepDoes) {
   GpMatrix matrix = Identity();
-  const auto fail = [](MatrixOrder) { return false; };
+  const auto fail = [](MatrixOrder) { return Record(NotImplemented); };
   EXPECT_FALSE(AboutCentre(matrix, &GpMatrix::Translate, {3, 4}, MatrixOrderPrepend, fail));
+  EXPECT_EQ(LastGdiplusStatus, NotImplemented);
   EXPECT_TRUE(matrix.IsIdentity());
 }
 
