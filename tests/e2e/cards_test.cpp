@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include "app/cards/card_cipher.h"
+#include "platform/ini_file.h"
+#include "platform/text.h"
+#include "platform/window.h"
+#include "tests/e2e/program.h"
+
+namespace test {
+namespace {
+
+using platform::TextOf;
+
+// In the info window, by the top-left corner in its client area.
+constexpr POINT kOutlookBar{8, 40}, kNameBox{272, 56}, kInsertButton{448, 48}, kContentBox{232, 96},
+    kSaveCardButton{424, 411}, kNameList{560, 48}, kNamesButton{592, 344}, kSurnameBox{616, 408};
+// In the template editor, and in the find window.
+constexpr POINT kTemplateBox{8, 32}, kTemplateOk{248, 232};
+constexpr POINT kFindBox{96, 31}, kReplaceBox{96, 69}, kFindNext{336, 31}, kReplace{336, 68},
+    kReplaceAll{336, 105}, kExactCase{25, 142}, kUpwards{144, 131};
+
+constexpr char kAskToSave[] = "是否保存在应用格式！";
+
+std::string ItemText(HWND list, int index) {
+  std::wstring text(SendMessageW(list, LB_GETTEXTLEN, index, 0), L'\0');
+  text.resize(SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data())));
+  return platform::FromWide(text);
+}
+
+int ItemCount(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)); }
+
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return "(busy)";
+  if (const HANDLE data = GetClipboardData(CF_TEXT)) {
+    text = static_cast<const char*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+// Types each line break as the Enter key.
+void Replace(HWND edit, std::string_view text) {
+  Click(edit);
+  Press({VK_CONTROL, 'A'});
+  Press({VK_DELETE});
+  const std::vector<std::string_view> lines = platform::Split(text, "\r\n");
+  for (bool first = true; const std::string_view line : lines) {
+    if (!std::exchange(first, false)) Press({VK_RETURN});
+    Type(line);
+  }
+}
+
+class Cards : public testing::Test {
+ protected:
+  Cards() { program.Start(); }
+
+  HWND OpenInfoWindow() {
+    Click(program.Control(kInfoButton));
+    info = program.WaitForWindow(714, 515);
+    return info;
+  }
+  HWND In(POINT corner) const { return ControlAt(info, corner); }
+  // The list of the folder that stands open.
+  HWND OpenList() const {
+    for (HWND child = GetWindow(In(kOutlookBar), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      if (IsWindowVisible(child)) return child;
+    }
+    ADD_FAILURE() << "no list is shown";
+    return nullptr;
+  }
+  // The headers up to the open folder's stand at the top of the bar, the others at its bottom.
+  void OpenFolder(int folder) {
+    constexpr int kHeader = 26, kBarHeight = 416, kFolders = 3;
+    const int top =
+        folder <= openFolder ? folder * kHeader : kBarHeight - (kFolders - folder) * kHeader;
+    Click(In(kOutlookBar), {40, top + kHeader / 2});
+    program.Settle();
+    openFolder = folder;
+  }
+  void InsertCard(std::string_view name, std::string_view content) const {
+    Replace(In(kNameBox), name);
+    Replace(In(kContentBox), content);
+    Click(In(kInsertButton));
+    program.Settle();
+  }
+
+  Program program;
+  HWND info = nullptr;
+  int openFolder = 0;
+};
+
+TEST_F(Cards, AnInsertedCardOutlivesAKilledProgram) {
+  OpenInfoWindow();
+  OpenFolder(1);
+  InsertCard("宝剑,青锋", "长三尺,\r\n削铁如泥");
+  ASSERT_EQ(ItemCount(OpenList()), 1);
+  EXPECT_EQ(ItemText(OpenList(), 0), "宝剑,青锋");
+  SaveScreenshot("info_window", info);
+
+  program.Kill();
+  program.Start();
+  openFolder = 0;
+  OpenInfoWindow();
+  OpenFolder(1);
+  ASSERT_EQ(ItemCount(OpenList()), 1);
+  EXPECT_EQ(ItemText(OpenList(), 0), "宝剑");  // a name ends at its first comma
+  Click(OpenList(), {20, 8});
+  program.Settle();
+  EXPECT_EQ(TextOf(In(kNameBox)), "宝剑");
+  EXPECT_EQ(TextOf(In(kContentBox)), "青锋,长三尺,\r\n削铁如泥");
+  OpenFolder(0);
+  EXPECT_EQ(ItemCount(OpenList()), 0);
+}
+
+TEST_F(Cards, ACardThatCannotBeStoredIsNotListed) {
+  program.Folder().Write("配置\\人物配置.ini", "[人物]\r\n0=70,E9,09,\r\n[次数]\r\n次数1=1\r\n");
+  const std::string before = program.Folder().Read("配置\\人物配置.ini");
+  {
+    const platform::OwnedHandle lock = program.Folder().Lock("配置\\人物配置.ini");
+    Click(program.Control(kInfoButton));
+    program.Answer("无法读取文件");
+    info = program.WaitForWindow(714, 515);
+    InsertCard("张三", "剑客");
+    program.Answer("无法读取文件");
+    EXPECT_EQ(ItemCount(OpenList()), 0);
+    EXPECT_EQ(TextOf(In(kNameBox)), "张三");
+    EXPECT_EQ(TextOf(In(kContentBox)), "剑客");
+    PostMessageW(info, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(info); }));
+  }
+  EXPECT_EQ(program.Folder().Read("配置\\人物配置.ini"), before);
+}
+
+TEST_F(Cards, ATemplateIsTypedAndAppliedWithItsShortcut) {
+  OpenInfoWindow();
+  Click(info, {18, GetSystemMetrics(SM_CYMENU) / 2});  // on the menu bar's only menu
+  program.ChooseInOpenMenu(0);
+  const HWND editor = program.WaitForWindow(357, 280);
+  Click(ControlAt(editor, kTemplateBox));
+  Type("姓名：");
+  Press({VK_RETURN});
+  Type("年龄：");
+  SaveScreenshot("template_editor", editor);
+  Click(ControlAt(editor, kTemplateOk));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+  const platform::IniFile stored(program.Folder().Read("配置\\格式配置.ini"));
+  EXPECT_EQ(app::DecryptFromHex(stored.Get("人物格式", "格式1")), "姓名：\r\n年龄：");
+
+  Replace(In(kNameBox), "李四");
+  Replace(In(kContentBox), "旧的内容");
+  Press({VK_SHIFT, VK_F1});
+  program.Answer(kAskToSave, IDCANCEL);
+  EXPECT_EQ(TextOf(In(kContentBox)), "姓名：\r\n年龄：");
+  EXPECT_EQ(TextOf(In(kNameBox)), "李四");
+  EXPECT_EQ(ItemCount(OpenList()), 0);
+}
+
+TEST_F(Cards, ADoubleClickedNameIsOnTheClipboard) {
+  OpenInfoWindow();
+  const HWND names = In(kNameList);
+  Click(In(kNamesButton));
+  Click(In(kNamesButton));
+  program.Settle();
+  ASSERT_EQ(ItemCount(names), 100);
+  DoubleClick(names, {20, 8});
+  program.Settle();
+  const std::string first = ItemText(names, 0);
+  EXPECT_TRUE(first.size() == 4 || first.size() == 6) << first;
+  EXPECT_EQ(ClipboardText(), first);
+
+  Replace(In(kSurnameBox), "欧阳");
+  Click(In(kNamesButton));
+  program.Settle();
+  ASSERT_EQ(ItemCount(names), 100);
+  for (int item = 0; item < 100; ++item) EXPECT_TRUE(ItemText(names, item).starts_with("欧阳"));
+}
+
+// Mostly Latin, so that the matches lie beyond 65,535 in characters as well as in bytes.
+std::string Filler(std::size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += "The night 夜色 was quiet, lamp light 微明.\r\n";
+  return text;
+}
+
+class FindInChapter : public testing::Test {
+ protected:
+  FindInChapter() {
+    program.AddBook("书", {{"章", chapter}});
+    program.Start();
+    program.OpenChapter(0);
+    editor = program.Control(kChapterEditor);
+    Click(editor);
+    Press({VK_CONTROL, VK_HOME});
+    Click(program.Control(kFindButton));
+    find = program.WaitForWindow(452, 184);
+  }
+
+  // A skinned button takes no double click, so two clicks in a row go to two places on it.
+  void ClickIn(POINT corner) {
+    const HWND control = ControlAt(find, corner);
+    const POINT centre = CentreOf(control);
+    Click(control, {centre.x + (++clicks % 2 ? -centre.x / 2 : centre.x / 2), centre.y});
+    program.Settle();
+  }
+  // In characters, as the editor counts.
+  static std::pair<DWORD, DWORD> Span(std::string_view before, std::string_view match) {
+    const auto start = static_cast<DWORD>(platform::ToWide(before).size());
+    return {start, start + static_cast<DWORD>(platform::ToWide(match).size())};
+  }
+  std::pair<DWORD, DWORD> Selected() const {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+  }
+  bool InView(DWORD character) const {
+    const LRESULT at = SendMessageW(editor, EM_POSFROMCHAR, character, 0);
+    RECT client{};
+    GetClientRect(editor, &client);
+    const POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    return at != -1 && PtInRect(&client, point);
+  }
+
+  const std::string first = Filler(140'000);
+  const std::string second = Filler(5'000);
+  const std::string last = Filler(3'000);
+  const std::string chapter = first + "目标Xy" + second + "目标xy" + last;
+  Program program;
+  HWND editor = nullptr;
+  HWND find = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(FindInChapter, FindSelectsEachMatchAndReplaceActsLikeTyping) {
+  const auto match1 = Span(first, "目标Xy");
+  const auto match2 = Span(first + "目标Xy" + second, "目标xy");
+  ASSERT_GT(match1.first, 65'535u);
+
+  Click(ControlAt(find, kFindBox));
+  Type("目标xY");
+  ClickIn(kFindNext);
+  EXPECT_EQ(Selected(), match1);
+  EXPECT_TRUE(InView(match1.first));
+  ClickIn(kFindNext);
+  EXPECT_EQ(Selected(), match2);
+  EXPECT_TRUE(InView(match2.first));
+  ClickIn(kFindNext);
+  EXPECT_EQ(Selected(), match2) << "no wrapping round";
+  SaveScreenshot("find_window");
+
+  ClickIn(kUpwards);
+  ClickIn(kFindNext);
+  EXPECT_EQ(Selected(), match1);
+  EXPECT_TRUE(InView(match1.first));
+
+  const std::string count = TextOf(program.Control(kCountLabel));
+  Click(ControlAt(find, kReplaceBox));
+  Type("替换为文字");
+  ClickIn(kReplace);
+  const std::string replaced = first + "替换为文字" + second + "目标xy" + last;
+  EXPECT_TRUE(WaitForText(editor, replaced));
+  EXPECT_NE(TextOf(program.Control(kCountLabel)), count);
+  ClickIn(kReplace);  // the match is gone, so nothing more happens
+  ClickIn(kFindNext);
+  ClickIn(kReplace);
+  EXPECT_TRUE(TextOf(editor) == replaced);
+
+  Press({VK_CONTROL, 'S'});
+  program.Settle();
+  EXPECT_TRUE(program.Folder().Read("书籍\\书\\章.txt") == replaced);
+}
+
+TEST_F(FindInChapter, TheCaseSwitchKeepsWhatItSays) {
+  Click(ControlAt(find, kFindBox));
+  Type("目标XY");
+  Click(ControlAt(find, kReplaceBox));
+  Type("甲");
+  ClickIn(kExactCase);
+  ClickIn(kReplaceAll);
+  EXPECT_TRUE(TextOf(editor) == chapter);
+  ClickIn(kFindNext);
+  EXPECT_EQ(Selected(), Span("", ""));
+
+  ClickIn(kExactCase);
+  ClickIn(kReplaceAll);
+  EXPECT_TRUE(WaitForText(editor, first + "甲" + second + "甲" + last));
+}
+
+}  // namespace
+}  // namespace test
