@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "app/editor/character_count.h"
+#include "app/editor/fonts.h"
+
+namespace app {
+namespace {
+
+TEST(CharacterCount, LettersDigitsAndChineseCountButSymbolsDoNot) {
+  const CharacterCount mixed = CountCharacters("你好，world 2024！");
+  EXPECT_EQ(mixed.lowerCase, 5);
+  EXPECT_EQ(mixed.digits, 4);
+  EXPECT_EQ(mixed.chinese, 2);
+  EXPECT_EQ(mixed.halfWidthSymbols, 1);
+  EXPECT_EQ(mixed.fullWidthSymbols, 2);
+  EXPECT_EQ(mixed.WithoutSymbols(), 11);
+
+  const std::pair<std::string_view, int> cases[] = {
+      {"", 0},
+      {"AbC\r\n\r\n", 3},
+      {"誠運乛", 3},        // second bytes that look like \ ^ |
+      {"ＡＢ１２　。", 0},  // full-width letters and digits count as symbols
+      {"\x7F"
+       "a",
+       1},           // a lead byte takes the next byte with it, whatever it is
+      {"a\xD5", 2},  // a lead byte alone at the end
+  };
+  for (const auto& [text, count] : cases) {
+    EXPECT_EQ(CountCharacters(text).WithoutSymbols(), count) << text;
+  }
+}
+
+TEST(CharacterCount, TheRemainderIsWrittenPlainly) {
+  const std::pair<double, const char*> cases[] = {{0, "还差0字"},
+                                                  {-0.0, "还差0字"},
+                                                  {-1, "还差-1字"},
+                                                  {2.5, "还差2.5字"},
+                                                  {1e6, "还差1000000字"}};
+  for (const auto& [remaining, text] : cases) EXPECT_EQ(RemainingText(remaining), text);
+}
+
+TEST(FontSizes, ChineseNamesAndNumbers) {
+  const std::vector<std::string> choices = FontSizeChoices();
+  ASSERT_EQ(choices.size(), 32u);
+  EXPECT_EQ(choices[0], "初号");
+  EXPECT_EQ(choices[15], "八号");
+  EXPECT_EQ(choices[17], "9");
+  EXPECT_EQ(choices[30], "72");
+  EXPECT_EQ(choices[31], "");
+
+  const std::pair<const char*, int> cases[] = {
+      {"初号", 42}, {"小四", 12},  {"七号", 5}, {"八号", 5}, {"72", 72},
+      {"１２", 12}, {" 10.9", 10}, {"abc", 0},  {"", 0},     {"小", 0},
+  };
+  for (const auto& [size, points] : cases) EXPECT_EQ(FontSizeInPoints(size), points) << size;
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "app/library/library_item.h"
+#include "app/library/open_chapter.h"
+#include "app/library/text_file.h"
+#include "platform/files.h"
+#include "tests/support/scratch_folder.h"
+
+namespace app {
+namespace {
+
+using namespace std::string_literals;
+using Kind = LibraryItem::Kind;
+
+class ChapterFiles : public testing::Test {
+ protected:
+  test::ScratchFolder folder;
+  ProgramFiles files{folder.Path()};
+};
+
+TEST_F(ChapterFiles, AnUnchangedTextKeepsItsBytesAndAChangedOneBacksThemUp) {
+  const std::string cases[] = {
+      "一\0二"s,                    // a zero byte would end the editor's text
+      "\xE4\xBD\xA0\xE5\xA5\xBD"s,  // 你好 in UTF-8
+      "\x81\x30\xFF"s,              // not GBK at all
+  };
+  for (const std::string& bytes : cases) {
+    folder.Write("章.txt", bytes);
+    std::optional<TextFile> file = TextFile::Open(folder.PathOf("章.txt"));
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->Save(file->Text()));
+    EXPECT_EQ(folder.Read("章.txt"), bytes);
+    EXPECT_FALSE(folder.Has("章.txt.bak"));
+
+    EXPECT_TRUE(file->Save(file->Text() + "新"));
+    EXPECT_EQ(folder.Read("章.txt"), file->Text());
+    EXPECT_EQ(folder.Read("章.txt.bak"), bytes);
+    ASSERT_TRUE(platform::RemoveFile(folder.PathOf("章.txt.bak")));
+  }
+}
+
+TEST_F(ChapterFiles, PlainGbkNeedsNoBackup) {
+  folder.Write("章.txt", "誠運乛\r\nabc");
+  std::optional<TextFile> file = TextFile::Open(folder.PathOf("章.txt"));
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Text(), "誠運乛\r\nabc");
+  EXPECT_TRUE(file->Save("改"));
+  EXPECT_EQ(folder.Read("章.txt"), "改");
+  EXPECT_FALSE(folder.Has("章.txt.bak"));
+}
+
+TEST_F(ChapterFiles, AFileThatCannotBeReadDoesNotOpen) {
+  folder.Write("章.txt", "正文");
+  const auto lock = folder.Lock("章.txt");
+  EXPECT_FALSE(TextFile::Open(folder.PathOf("章.txt")));
+
+  std::vector<std::string> unreadable;
+  const LibraryItem item{"章", folder.PathOf("章.txt"), false};
+  EXPECT_FALSE(OpenChapter::Open(item, files, unreadable));
+  EXPECT_EQ(unreadable, std::vector{folder.PathOf("章.txt")});
+  EXPECT_FALSE(folder.Has("配置\\情节"));  // nothing is made for a chapter that did not open
+}
+
+TEST_F(ChapterFiles, AFailedSaveSaysSoAndKeepsTheOldText) {
+  folder.Write("章.txt", "旧");
+  std::optional<TextFile> file = TextFile::Open(folder.PathOf("章.txt"));
+  ASSERT_TRUE(file);
+  {
+    const auto lock = folder.Lock("章.txt");
+    EXPECT_FALSE(file->Save("新"));
+  }
+  EXPECT_EQ(folder.Read("章.txt"), "旧");
+  EXPECT_TRUE(file->Save("新"));  // the next save tries again
+  EXPECT_EQ(folder.Read("章.txt"), "新");
+}
+
+TEST_F(ChapterFiles, OpeningMakesPlotAndNoteButNotTheChapter) {
+  std::vector<std::string> unreadable;
+  const LibraryItem item{"誠", files.Chapter("運", "誠"), false};
+  const std::optional<OpenChapter> chapter = OpenChapter::Open(item, files, unreadable);
+  ASSERT_TRUE(chapter);
+  EXPECT_EQ(folder.Read("配置\\情节\\誠情节.txt"), "");
+  EXPECT_EQ(folder.Read("配置\\便签\\誠便签.txt"), "");
+  EXPECT_FALSE(folder.Has("书籍\\運\\誠.txt"));
+
+  // A file that went away while it was open comes back unchanged.
+  OpenChapter open = *chapter;
+  ASSERT_TRUE(platform::CreateFolderChain(files.Book("運")) == platform::FolderResult::Made);
+  EXPECT_TRUE(open.text.Save("正文"));
+  ASSERT_TRUE(platform::RemoveFile(open.text.Path()));
+  EXPECT_TRUE(open.text.Save("正文"));
+  EXPECT_EQ(folder.Read("书籍\\運\\誠.txt"), "正文");
+}
+
+TEST(ItemNames, OnlyThoseThatCanNameAFile) {
+  for (const char* good : {"第一章", "誠", "運^", "乛", "a.b", "CONSOLE", "COM0"}) {
+    EXPECT_TRUE(IsValidItemName(good)) << good;
+  }
+  for (const char* bad : {"", ".", "..", "甲.", "a/b", "a\\b", "a:b", "a*", "a?", "\"", "<", ">",
+                          "|", "CON", "nul.txt", "com1", "LPT9.doc", "a\tb"}) {
+    EXPECT_FALSE(IsValidItemName(bad)) << bad;
+  }
+}
+
+TEST(ItemKinds, GoByTheWholeLastPartAndNotByTheEnding) {
+  const std::tuple<LibraryItem, Kind, std::string> cases[] = {
+      {{"甲.TXT", R"(C:\V\书籍\甲.TXT)", true}, Kind::Book, R"(C:\V\书籍\甲.TXT)"},
+      {{"甲^", R"(C:\V\书籍\甲^)", true}, Kind::Book, R"(C:\V\书籍\甲^)"},
+      {{"稿", R"(D:\稿^)", true}, Kind::ImportedFolder, R"(D:\稿)"},
+      {{"D:", R"(D:\^)", true}, Kind::ImportedFolder, R"(D:\)"},
+      {{"散篇", R"(E:\散篇.TxT)", true}, Kind::Text, R"(E:\散篇.TxT)"},
+      {{"一", R"(D:\稿\一.md)", false}, Kind::Text, R"(D:\稿\一.md)"},
+      {{"    ", "", false}, Kind::None, ""},
+      {{"怪", R"(E:\怪.doc)", true}, Kind::None, R"(E:\怪.doc)"},
+  };
+  for (const auto& [item, kind, location] : cases) {
+    EXPECT_EQ(item.GetKind(), kind) << item.storedPath;
+    EXPECT_EQ(item.Location(), location);
+  }
+}
+
+class DeletingSources : public ChapterFiles {
+ protected:
+  DeletingSources() {
+    for (const char* file : {"书籍\\甲\\一.txt", "书籍\\甲\\二.txt", "书籍\\乙\\x.txt",
+                             "配置\\情节\\一情节.txt", "配置\\便签\\一便签.txt"}) {
+      folder.Write(file, "字");
+    }
+  }
+};
+
+TEST_F(DeletingSources, AChapterTakesItsPlotAndNotesUnlessAnotherSharesThem) {
+  EXPECT_EQ(DeleteSourceFiles({"一", files.Chapter("甲", "一"), false}, files, true),
+            std::vector<std::string>{});
+  EXPECT_FALSE(folder.Has("书籍\\甲\\一.txt"));
+  EXPECT_TRUE(folder.Has("配置\\情节\\一情节.txt"));
+
+  folder.Write("书籍\\甲\\一.txt", "字");
+  EXPECT_TRUE(DeleteSourceFiles({"一", files.Chapter("甲", "一"), false}, files, false).empty());
+  EXPECT_FALSE(folder.Has("配置\\情节\\一情节.txt"));
+  EXPECT_FALSE(folder.Has("配置\\便签\\一便签.txt"));
+  EXPECT_TRUE(folder.Has("书籍\\甲\\二.txt"));
+}
+
+TEST_F(DeletingSources, ABookTakesOnlyItsOwnFolder) {
+  EXPECT_TRUE(DeleteSourceFiles({"甲", files.Book("甲"), true}, files, false).empty());
+  EXPECT_FALSE(folder.Has("书籍\\甲"));
+  EXPECT_TRUE(folder.Has("书籍\\乙\\x.txt"));
+  EXPECT_TRUE(folder.Has("配置\\情节\\一情节.txt"));
+
+  // Named to look like another kind of item, a book is still a book.
+  folder.Write("书籍\\乙^\\y.txt", "字");
+  EXPECT_TRUE(DeleteSourceFiles({"乙^", files.Book("乙^"), true}, files, false).empty());
+  EXPECT_TRUE(folder.Has("书籍\\乙\\x.txt"));
+  EXPECT_FALSE(folder.Has("书籍\\乙^"));
+}
+
+TEST_F(DeletingSources, NeverTheLibraryTheProgramOrARoot) {
+  const LibraryItem cases[] = {
+      {"..", files.Book(".."), true},
+      {"书籍", files.Library() + "^", true},
+      {"x", folder.Path() + "\\书籍\\..^", true},
+      {"x", folder.Path() + "^", true},
+      {"C:", "C:\\^", true},
+      {"x", "书籍\\乙^", true},
+  };
+  for (const LibraryItem& item : cases) {
+    EXPECT_FALSE(DeleteSourceFiles(item, files, false).empty()) << item.storedPath;
+  }
+  EXPECT_TRUE(DeleteSourceFiles({"空", "", false}, files, false).empty());
+  EXPECT_TRUE(folder.Has("书籍\\甲\\一.txt"));
+  EXPECT_TRUE(folder.Has("书籍\\乙\\x.txt"));
+}
+
+TEST_F(DeletingSources, AnImportedFolderGoesWithItsFiles) {
+  test::ScratchFolder elsewhere;
+  elsewhere.Write("稿\\一.txt", "字");
+  EXPECT_TRUE(DeleteSourceFiles({"稿", elsewhere.PathOf("稿") + "^", true}, files, false).empty());
+  EXPECT_FALSE(elsewhere.Has("稿"));
+  EXPECT_TRUE(elsewhere.Has(""));
+}
+
+TEST(Explorer, IsHandedTheRealPath) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(D:\稿\誠.txt)", R"(/n,/select,"D:\稿\誠.txt")"},
+      {R"(D:\\稿)", R"(/n,/select,"D:\稿")"},
+      {R"(\\server\share\稿)", R"(/n,/select,"\\server\share\稿")"},
+      {"", ""},
+      {R"(D:\"x)", ""},
+  };
+  for (const auto& [path, arguments] : cases) EXPECT_EQ(ExplorerArguments(path), arguments);
+}
+
+}  // namespace
+}  // namespace app
