@@ -93,32 +93,6 @@ Argb GpGraphics::GetNearestColor(Argb& color) const {
   return color;
 }
 
-bool GpGraphics::SetTransform(const GpMatrix& matrix) {
-  return Call(GdipSetWorldTransform, *this, matrix);
-}
-
-bool GpGraphics::GetTransform(GpMatrix& target) const {
-  return Call(GdipGetWorldTransform, *this, target);
-}
-
-bool GpGraphics::ResetTransform() { return Call(GdipResetWorldTransform, *this); }
-
-bool GpGraphics::MultiplyTransform(const GpMatrix& matrix, MatrixOrder order) {
-  return Call(GdipMultiplyWorldTransform, *this, matrix, order);
-}
-
-bool GpGraphics::TranslateTransform(float dx, float dy, MatrixOrder order) {
-  return Call(GdipTranslateWorldTransform, *this, dx, dy, order);
-}
-
-bool GpGraphics::ScaleTransform(float sx, float sy, MatrixOrder order) {
-  return Call(GdipScaleWorldTransform, *this, sx, sy, order);
-}
-
-bool GpGraphics::RotateTransform(float angle, MatrixOrder order) {
-  return Call(GdipRotateWorldTransform, *this, angle, order);
-}
-
 bool GpGraphics::SetPageUnit(Unit unit) { return Call(GdipSetPageUnit, *this, unit); }
 
 Unit GpGraphics::GetPageUnit() const { return Read<Unit>(GdipGetPageUnit, *this); }

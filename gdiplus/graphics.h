@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "gdiplus/centred_transforms.h"
 #include "gdiplus/matrix.h"
 #include "gdiplus/object.h"
 #include "gdiplus/string_format.h"
+#include "gdiplus/transforms.h"
 #include "platform/bytes.h"
 
 namespace gp {
@@ -23,8 +23,12 @@ using GraphicsState = Gdiplus::GraphicsState;
 using GraphicsContainer = Gdiplus::GraphicsContainer;
 using MetafileCallback = Gdiplus::EnumerateMetafileProc;
 
-class GpGraphics : public GpObject<Gdiplus::GpGraphics, Gdiplus::DllExports::GdipDeleteGraphics>,
-                   public CentredTransforms<GpGraphics> {
+class GpGraphics
+    : public GpObject<Gdiplus::GpGraphics, Gdiplus::DllExports::GdipDeleteGraphics>,
+      public Transforms<GpGraphics, flat::GdipGetWorldTransform, flat::GdipSetWorldTransform,
+                        flat::GdipResetWorldTransform, flat::GdipMultiplyWorldTransform,
+                        flat::GdipTranslateWorldTransform, flat::GdipScaleWorldTransform,
+                        flat::GdipRotateWorldTransform> {
  public:
   GpGraphics() = default;
   explicit GpGraphics(HDC dc) { CreateFromHdc(dc); }
@@ -59,14 +63,7 @@ class GpGraphics : public GpObject<Gdiplus::GpGraphics, Gdiplus::DllExports::Gdi
   // Also writes the answer into `color`.
   Argb GetNearestColor(Argb& color) const;
 
-  // World and page transforms. GetTransform fills a matrix that the caller has created.
-  bool SetTransform(const GpMatrix& matrix);
-  bool GetTransform(GpMatrix& target) const;
-  bool ResetTransform();
-  bool MultiplyTransform(const GpMatrix& matrix, MatrixOrder order = MatrixOrderPrepend);
-  bool TranslateTransform(float dx, float dy, MatrixOrder order = MatrixOrderPrepend);
-  bool ScaleTransform(float sx, float sy, MatrixOrder order = MatrixOrderPrepend);
-  bool RotateTransform(float angle, MatrixOrder order = MatrixOrderPrepend);
+  // The page that the world is drawn on, and converting points between the two.
   bool SetPageUnit(Unit unit);
   Unit GetPageUnit() const;
   bool SetPageScale(float scale);

@@ -92,30 +92,4 @@ bool GpLineGradient::SetLinearBlend(float focus, float scale) {
   return Call(GdipSetLineLinearBlend, *this, focus, scale);
 }
 
-bool GpLineGradient::GetTransform(GpMatrix& target) const {
-  return Call(GdipGetLineTransform, *this, target);
-}
-
-bool GpLineGradient::SetTransform(const GpMatrix& matrix) {
-  return Call(GdipSetLineTransform, *this, matrix);
-}
-
-bool GpLineGradient::ResetTransform() { return Call(GdipResetLineTransform, *this); }
-
-bool GpLineGradient::MultiplyTransform(const GpMatrix& matrix, MatrixOrder order) {
-  return Call(GdipMultiplyLineTransform, *this, matrix, order);
-}
-
-bool GpLineGradient::TranslateTransform(float dx, float dy, MatrixOrder order) {
-  return Call(GdipTranslateLineTransform, *this, dx, dy, order);
-}
-
-bool GpLineGradient::ScaleTransform(float sx, float sy, MatrixOrder order) {
-  return Call(GdipScaleLineTransform, *this, sx, sy, order);
-}
-
-bool GpLineGradient::RotateTransform(float angle, MatrixOrder order) {
-  return Call(GdipRotateLineTransform, *this, angle, order);
-}
-
 }  // namespace gp

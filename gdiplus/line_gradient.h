@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "gdiplus/brush.h"
-#include "gdiplus/centred_transforms.h"
 #include "gdiplus/matrix.h"
+#include "gdiplus/transforms.h"
 
 namespace gp {
 
-class GpLineGradient : public GpBrush, public CentredTransforms<GpLineGradient> {
+class GpLineGradient
+    : public GpBrush,
+      public Transforms<GpLineGradient, flat::GdipGetLineTransform, flat::GdipSetLineTransform,
+                        flat::GdipResetLineTransform, flat::GdipMultiplyLineTransform,
+                        flat::GdipTranslateLineTransform, flat::GdipScaleLineTransform,
+                        flat::GdipRotateLineTransform> {
  public:
   GpLineGradient() = default;
   GpLineGradient(PointF start, PointF end, Argb startColor, Argb endColor) {
@@ -46,15 +51,6 @@ class GpLineGradient : public GpBrush, public CentredTransforms<GpLineGradient> 
   int GetPresetBlend(std::vector<Argb>& colors, std::vector<float>& positions) const;
   bool SetSigmaBlend(float focus, float scale);
   bool SetLinearBlend(float focus, float scale);
-
-  // GetTransform fills a matrix that the caller has created.
-  bool GetTransform(GpMatrix& target) const;
-  bool SetTransform(const GpMatrix& matrix);
-  bool ResetTransform();
-  bool MultiplyTransform(const GpMatrix& matrix, MatrixOrder order = MatrixOrderPrepend);
-  bool TranslateTransform(float dx, float dy, MatrixOrder order = MatrixOrderPrepend);
-  bool ScaleTransform(float sx, float sy, MatrixOrder order = MatrixOrderPrepend);
-  bool RotateTransform(float angle, MatrixOrder order = MatrixOrderPrepend);
 };
 
 }  // namespace gp

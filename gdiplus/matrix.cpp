@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "gdiplus/centred_transforms.h"
 #include "gdiplus/flat_call.h"
+#include "gdiplus/transforms.h"
 
 namespace gp {
 namespace {

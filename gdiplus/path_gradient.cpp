@@ -137,30 +137,4 @@ bool GpPathGradient::SetLinearBlend(float focus, float scale) {
   return Call(GdipSetPathGradientLinearBlend, *this, focus, scale);
 }
 
-bool GpPathGradient::GetTransform(GpMatrix& target) const {
-  return Call(GdipGetPathGradientTransform, *this, target);
-}
-
-bool GpPathGradient::SetTransform(const GpMatrix& matrix) {
-  return Call(GdipSetPathGradientTransform, *this, matrix);
-}
-
-bool GpPathGradient::ResetTransform() { return Call(GdipResetPathGradientTransform, *this); }
-
-bool GpPathGradient::MultiplyTransform(const GpMatrix& matrix, MatrixOrder order) {
-  return Call(GdipMultiplyPathGradientTransform, *this, matrix, order);
-}
-
-bool GpPathGradient::TranslateTransform(float dx, float dy, MatrixOrder order) {
-  return Call(GdipTranslatePathGradientTransform, *this, dx, dy, order);
-}
-
-bool GpPathGradient::ScaleTransform(float sx, float sy, MatrixOrder order) {
-  return Call(GdipScalePathGradientTransform, *this, sx, sy, order);
-}
-
-bool GpPathGradient::RotateTransform(float angle, MatrixOrder order) {
-  return Call(GdipRotatePathGradientTransform, *this, angle, order);
-}
-
 }  // namespace gp

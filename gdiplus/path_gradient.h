@@ -4,13 +4,19 @@
 #include <vector>
 
 #include "gdiplus/brush.h"
-#include "gdiplus/centred_transforms.h"
 #include "gdiplus/matrix.h"
 #include "gdiplus/path.h"
+#include "gdiplus/transforms.h"
 
 namespace gp {
 
-class GpPathGradient : public GpBrush, public CentredTransforms<GpPathGradient> {
+class GpPathGradient
+    : public GpBrush,
+      public Transforms<
+          GpPathGradient, flat::GdipGetPathGradientTransform, flat::GdipSetPathGradientTransform,
+          flat::GdipResetPathGradientTransform, flat::GdipMultiplyPathGradientTransform,
+          flat::GdipTranslatePathGradientTransform, flat::GdipScalePathGradientTransform,
+          flat::GdipRotatePathGradientTransform> {
  public:
   GpPathGradient() = default;
   explicit GpPathGradient(const GpPath& path) { CreateFromPath(path); }
@@ -53,15 +59,6 @@ class GpPathGradient : public GpBrush, public CentredTransforms<GpPathGradient> 
   int GetPresetBlend(std::vector<Argb>& colors, std::vector<float>& positions) const;
   bool SetSigmaBlend(float focus, float scale);
   bool SetLinearBlend(float focus, float scale);
-
-  // GetTransform fills a matrix that the caller has created.
-  bool GetTransform(GpMatrix& target) const;
-  bool SetTransform(const GpMatrix& matrix);
-  bool ResetTransform();
-  bool MultiplyTransform(const GpMatrix& matrix, MatrixOrder order = MatrixOrderPrepend);
-  bool TranslateTransform(float dx, float dy, MatrixOrder order = MatrixOrderPrepend);
-  bool ScaleTransform(float sx, float sy, MatrixOrder order = MatrixOrderPrepend);
-  bool RotateTransform(float angle, MatrixOrder order = MatrixOrderPrepend);
 };
 
 }  // namespace gp

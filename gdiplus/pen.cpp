@@ -108,30 +108,4 @@ int GpPen::GetCompoundArray(std::vector<float>& positions) const {
   return ReadLists(GdipGetPenCompoundCount, GdipGetPenCompoundArray, *this, positions);
 }
 
-bool GpPen::GetTransform(GpMatrix& target) const {
-  return Call(GdipGetPenTransform, *this, target);
-}
-
-bool GpPen::SetTransform(const GpMatrix& matrix) {
-  return Call(GdipSetPenTransform, *this, matrix);
-}
-
-bool GpPen::ResetTransform() { return Call(GdipResetPenTransform, *this); }
-
-bool GpPen::MultiplyTransform(const GpMatrix& matrix, MatrixOrder order) {
-  return Call(GdipMultiplyPenTransform, *this, matrix, order);
-}
-
-bool GpPen::TranslateTransform(float dx, float dy, MatrixOrder order) {
-  return Call(GdipTranslatePenTransform, *this, dx, dy, order);
-}
-
-bool GpPen::ScaleTransform(float sx, float sy, MatrixOrder order) {
-  return Call(GdipScalePenTransform, *this, sx, sy, order);
-}
-
-bool GpPen::RotateTransform(float angle, MatrixOrder order) {
-  return Call(GdipRotatePenTransform, *this, angle, order);
-}
-
 }  // namespace gp

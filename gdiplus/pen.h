@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gdiplus/brush.h"
-#include "gdiplus/centred_transforms.h"
 #include "gdiplus/matrix.h"
+#include "gdiplus/transforms.h"
 
 namespace gp {
 
@@ -17,7 +17,10 @@ class GpCustomLineCap
 };
 
 class GpPen : public GpObject<Gdiplus::GpPen, Gdiplus::DllExports::GdipDeletePen>,
-              public CentredTransforms<GpPen> {
+              public Transforms<GpPen, flat::GdipGetPenTransform, flat::GdipSetPenTransform,
+                                flat::GdipResetPenTransform, flat::GdipMultiplyPenTransform,
+                                flat::GdipTranslatePenTransform, flat::GdipScalePenTransform,
+                                flat::GdipRotatePenTransform> {
  public:
   GpPen() = default;
   GpPen(Argb color, float width) { Create(color, width); }
@@ -69,15 +72,6 @@ class GpPen : public GpObject<Gdiplus::GpPen, Gdiplus::DllExports::GdipDeletePen
   int GetDashPattern(std::vector<float>& lengths) const;
   bool SetCompoundArray(Floats positions);
   int GetCompoundArray(std::vector<float>& positions) const;
-
-  // GetTransform fills a matrix that the caller has created.
-  bool GetTransform(GpMatrix& target) const;
-  bool SetTransform(const GpMatrix& matrix);
-  bool ResetTransform();
-  bool MultiplyTransform(const GpMatrix& matrix, MatrixOrder order = MatrixOrderPrepend);
-  bool TranslateTransform(float dx, float dy, MatrixOrder order = MatrixOrderPrepend);
-  bool ScaleTransform(float sx, float sy, MatrixOrder order = MatrixOrderPrepend);
-  bool RotateTransform(float angle, MatrixOrder order = MatrixOrderPrepend);
 };
 
 }  // namespace gp

@@ -36,30 +36,4 @@ bool GpTexture::GetImage(GpImage& target) const {
   return HandOver(target, GdipGetTextureImage, *this);
 }
 
-bool GpTexture::GetTransform(GpMatrix& target) const {
-  return Call(GdipGetTextureTransform, *this, target);
-}
-
-bool GpTexture::SetTransform(const GpMatrix& matrix) {
-  return Call(GdipSetTextureTransform, *this, matrix);
-}
-
-bool GpTexture::ResetTransform() { return Call(GdipResetTextureTransform, *this); }
-
-bool GpTexture::MultiplyTransform(const GpMatrix& matrix, MatrixOrder order) {
-  return Call(GdipMultiplyTextureTransform, *this, matrix, order);
-}
-
-bool GpTexture::TranslateTransform(float dx, float dy, MatrixOrder order) {
-  return Call(GdipTranslateTextureTransform, *this, dx, dy, order);
-}
-
-bool GpTexture::ScaleTransform(float sx, float sy, MatrixOrder order) {
-  return Call(GdipScaleTextureTransform, *this, sx, sy, order);
-}
-
-bool GpTexture::RotateTransform(float angle, MatrixOrder order) {
-  return Call(GdipRotateTextureTransform, *this, angle, order);
-}
-
 }  // namespace gp

@@ -2,13 +2,18 @@
 #pragma once
 
 #include "gdiplus/brush.h"
-#include "gdiplus/centred_transforms.h"
 #include "gdiplus/image.h"
 #include "gdiplus/matrix.h"
+#include "gdiplus/transforms.h"
 
 namespace gp {
 
-class GpTexture : public GpBrush, public CentredTransforms<GpTexture> {
+class GpTexture
+    : public GpBrush,
+      public Transforms<GpTexture, flat::GdipGetTextureTransform, flat::GdipSetTextureTransform,
+                        flat::GdipResetTextureTransform, flat::GdipMultiplyTextureTransform,
+                        flat::GdipTranslateTextureTransform, flat::GdipScaleTextureTransform,
+                        flat::GdipRotateTextureTransform> {
  public:
   GpTexture() = default;
   explicit GpTexture(const GpImage& image, WrapMode mode = WrapModeTile) { Create(image, mode); }
@@ -26,15 +31,6 @@ class GpTexture : public GpBrush, public CentredTransforms<GpTexture> {
   bool SetWrapMode(WrapMode mode);
   WrapMode GetWrapMode() const;
   bool GetImage(GpImage& target) const;
-
-  // GetTransform fills a matrix that the caller has created.
-  bool GetTransform(GpMatrix& target) const;
-  bool SetTransform(const GpMatrix& matrix);
-  bool ResetTransform();
-  bool MultiplyTransform(const GpMatrix& matrix, MatrixOrder order = MatrixOrderPrepend);
-  bool TranslateTransform(float dx, float dy, MatrixOrder order = MatrixOrderPrepend);
-  bool ScaleTransform(float sx, float sy, MatrixOrder order = MatrixOrderPrepend);
-  bool RotateTransform(float angle, MatrixOrder order = MatrixOrderPrepend);
 };
 
 }  // namespace gp
