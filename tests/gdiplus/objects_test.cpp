@@ -331,6 +331,16 @@ TEST_F(Objects, FontsComeFromNamesAndFromGdi) {
   EXPECT_EQ(font.GetStyle(), FontStyleRegular);
   EXPECT_TRUE(font.CreateFromHFont(dc.Get(), nullptr));
   EXPECT_EQ(font.GetStyle(), FontStyleBold);
+
+  LOGFONTA narrow{};
+  LOGFONTW wide{};
+  ASSERT_TRUE(font.GetLogFontA(graphics, &narrow));
+  ASSERT_TRUE(font.GetLogFontW(graphics, &wide));
+  EXPECT_EQ(WideToText(wide.lfFaceName), narrow.lfFaceName);
+  EXPECT_EQ(std::pair(narrow.lfWeight, wide.lfWeight), std::pair(LONG{FW_BOLD}, LONG{FW_BOLD}));
+  wide.lfItalic = TRUE;
+  EXPECT_TRUE(font.CreateFromLogFontW(dc.Get(), &wide));
+  EXPECT_EQ(font.GetStyle(), FontStyleBoldItalic);
 }
 
 TEST_F(Objects, LentFamiliesOutliveTheirWrappers) {
