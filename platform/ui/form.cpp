@@ -21,6 +21,20 @@ Bounds CentredOnScreen(int width, int height) {
 
 bool IsDown(int key) { return GetKeyState(key) < 0; }
 
+// Windows keeps a window above its owner. Wine does not, for one that came while its owner was
+// still hidden: the owner, shown later, covers it and takes its clicks.
+void RaiseOwnedWindows(HWND owner) {
+  EnumWindows(
+      [](HWND window, LPARAM owner) WINAPI {
+        if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) &&
+            IsWindowVisible(window)) {
+          SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(owner));
+}
+
 }  // namespace
 
 Form::Form(const Settings& settings)
@@ -64,6 +78,7 @@ void Form::Start() {
   // A window that the created handler opened over this one keeps the keyboard.
   ShowWindow(Handle(), GetLastActivePopup(Handle()) == Handle() ? SW_SHOW : SW_SHOWNA);
   UpdateWindow(Handle());
+  RaiseOwnedWindows(Handle());
 }
 
 void Form::Close() {

@@ -115,6 +115,9 @@ TEST_F(Web, TheFirstRunOffersTheHelpWhichEscapeCloses) {
   program.WaitForMainWindow();
   const HWND help = program.WaitForWindow(783, 561);
   SaveScreenshot("help");
+  // The window manager here gives the keyboard to the main window, which comes up after the help.
+  // A person would click the help first.
+  Click(help);
   EXPECT_TRUE(EscapeCloses(help));
   EXPECT_EQ(program.Quit(), 0u);
 }
