@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/clock.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
@@ -17,14 +18,6 @@ namespace {
 
 constexpr int kSwitches = 41;
 constexpr double kMostRatio = 1.5;
-
-double NowMs() {
-  LARGE_INTEGER now{};
-  LARGE_INTEGER frequency{};
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart) * 1000 / static_cast<double>(frequency.QuadPart);
-}
 
 std::string ChapterName(int number) { return "第" + std::to_string(number) + "章"; }
 
@@ -37,14 +30,14 @@ double SwitchTo(const test::Program& program, int chapter) {
   test::Pump(50);  // the move arrives before the clock starts
 
   const std::string path = "\\" + ChapterName(chapter + 1) + ".txt";
-  const double start = NowMs();
+  const double start = bench::NowMs();
   for (const DWORD event :
        {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
     mouse_event(event, 0, 0, 0, 0);
   }
   while (!platform::EndsWith(platform::TextOf(program.Main()), path)) SwitchToThread();
   SendMessageW(program.Main(), WM_NULL, 0, 0);  // returns once the handler has finished
-  return NowMs() - start;
+  return bench::NowMs() - start;
 }
 
 double MedianSwitchMs(int chapters) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/clock.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
 
@@ -18,14 +19,6 @@ constexpr std::size_t kGrowth = 8;
 constexpr double kMostRatio = 1.5;
 // In the find window.
 constexpr POINT kFindBox{96, 31}, kReplaceBox{96, 69}, kReplaceAll{336, 105};
-
-double NowMs() {
-  LARGE_INTEGER now{};
-  LARGE_INTEGER frequency{};
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart) * 1000 / static_cast<double>(frequency.QuadPart);
-}
 
 void Retype(HWND edit, std::string_view text) {
   test::Click(edit);
@@ -41,12 +34,12 @@ double ReplaceAll(const test::Program& program, HWND find, HWND editor) {
   test::Pump(50);  // the move arrives before the clock starts
 
   const LRESULT before = SendMessageW(editor, WM_GETTEXTLENGTH, 0, 0);
-  const double start = NowMs();
+  const double start = bench::NowMs();
   mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
   mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
   while (SendMessageW(editor, WM_GETTEXTLENGTH, 0, 0) == before) SwitchToThread();
   SendMessageW(program.Main(), WM_NULL, 0, 0);  // returns once the handler has finished
-  const double elapsed = NowMs() - start;
+  const double elapsed = bench::NowMs() - start;
   program.Settle();
   return elapsed;
 }
