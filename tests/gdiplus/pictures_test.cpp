@@ -22,6 +22,8 @@ constexpr std::array<Argb, 3> kFrameColors{0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
 constexpr std::string_view kJpeg = "{B96B3CAE-0728-11D3-9D7B-0000F81EF32E}";
 constexpr std::string_view kTiff = "{B96B3CB1-0728-11D3-9D7B-0000F81EF32E}";
 constexpr std::string_view kQuality = "{1D5BE4B5-FA4A-452D-9CDD-5DB35105E7EB}";
+constexpr std::string_view kSaveFlag = "{292266FC-AC40-47BF-8CFC-A85B89A655DE}";
+constexpr std::string_view kFrameDimensionPage = "{7462DC86-6180-4C7E-8E3F-EE7333A7A483}";
 
 // One pixel that is red, green and blue for 10, 20 and 30 hundredths of a second.
 Bytes AnimatedGif() {
@@ -140,6 +142,27 @@ TEST_F(Pictures, LoadingAgainLetsGoOfTheOldFile) {
   EXPECT_FALSE(platform::RemoveFile(folder.PathOf("a.gif")));
   EXPECT_TRUE(image.LoadFromBytes(AnimatedGif()));
   EXPECT_TRUE(platform::RemoveFile(folder.PathOf("a.gif")));
+}
+
+TEST_F(Pictures, FramesAreAddedToAFileThatASaveLeftOpen) {
+  const auto saveFlag = [](Gdiplus::EncoderValue value) {
+    const auto byte = static_cast<std::uint8_t>(value);
+    return EncoderParameters{
+        1, {{std::string(kSaveFlag), 1, Gdiplus::EncoderParameterValueTypeLong, {byte, 0, 0, 0}}}};
+  };
+  GpBitmap second(10, 20);
+  second.SetPixel(0, 0, kFrameColors[1]);
+  ASSERT_TRUE(bitmap.SaveToFile(folder.PathOf("两页.tif"), kTiff,
+                                saveFlag(Gdiplus::EncoderValueMultiFrame)));
+  EXPECT_TRUE(bitmap.SaveAddImage(second, saveFlag(Gdiplus::EncoderValueFrameDimensionPage)));
+  EXPECT_TRUE(bitmap.SaveAdd(saveFlag(Gdiplus::EncoderValueFlush)));
+
+  GpBitmap pages;
+  ASSERT_TRUE(pages.CreateFromFile(folder.PathOf("两页.tif")));
+  ASSERT_EQ(pages.GetFrameCount(kFrameDimensionPage), 2);
+  EXPECT_EQ(pages.GetPixel(3, 4), kMark);
+  EXPECT_TRUE(pages.SelectActiveFrame(kFrameDimensionPage, 1));
+  EXPECT_EQ(pages.GetPixel(0, 0), kFrameColors[1]);
 }
 
 TEST_F(Pictures, APaletteComesBackAsItWent) {
