@@ -76,7 +76,7 @@ void BookTree::Import(const std::string& path) {
     const std::string name =
         platform::FileNameOfPath(platform::WithoutTrailingBackslash(path), true);
     const int book = Add(kNone, name, path + kImportedFolderMark);
-    const std::string folder = path + "\\";
+    const std::string folder = std::string(platform::WithoutTrailingBackslash(path)) + "\\";
     for (const std::string& file : platform::ListFiles(path, ".txt")) {
       Add(book, platform::FileTitle(file), folder + file);
     }

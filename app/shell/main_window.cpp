@@ -42,11 +42,6 @@ bool IsPicture(platform::ByteView bytes) {
   return image.LoadFromBytes(bytes) && image.GetWidth() > 0 && image.GetHeight() > 0;
 }
 
-void RefreshPanels() {
-  FormatBarPanel().Refresh();
-  BackgroundDropPanel().Refresh();
-}
-
 }  // namespace
 
 MainWindow::MainWindow(ProgramFiles files)
@@ -177,7 +172,8 @@ void MainWindow::PutOnSkin() {
 void MainWindow::OnBackColorChanged() {
   const COLORREF color = form_->颜色选择器1.Color();
   SetColorTheme(color);
-  RefreshPanels();
+  BackgroundDropPanel().Refresh();
+  FormatBarPanel().Refresh();
   Remember({{kThemeColor, static_cast<int>(color)}, {kThemeKind, kColorTheme}});
 }
 
@@ -187,7 +183,8 @@ void MainWindow::OnBackgroundFilesDropped(const std::string& path) {
   if (!IsPicture(platform::AsBytes(picture))) return;
 
   SetPictureTheme(platform::AsBytes(picture), skin::kDefaultAccentColor);
-  RefreshPanels();
+  FormatBarPanel().Refresh();
+  BackgroundDropPanel().Refresh();
   if (platform::WriteFileSafely(files_.BackgroundPicture(), picture)) {
     Remember({{kThemeKind, kPictureTheme}});
   } else {

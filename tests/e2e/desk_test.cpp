@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
@@ -192,6 +193,112 @@ TEST_F(Desk, ACharacterThatGbkCannotHoldShowsAtOnceAsWhatWillBeSaved) {
   EXPECT_EQ(Shown(), "旧?");
   SaveWithHotKey();
   EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "旧?"));
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+TEST_F(Desk, LetterCaseAppliesToWhatIsTypedAndNeverToWhatIsLoaded) {
+  program.AddBook("甲", {{"一", "xy"}});
+  program.Start();
+  Click(program.Control(kCaseCombo));
+  Press({VK_DOWN});
+  Press({VK_DOWN});
+  Press({VK_RETURN});
+  program.Settle();
+  program.OpenChapter(0);
+  EXPECT_EQ(Shown(), "xy");
+  TypeAtEnd("ab");
+  EXPECT_EQ(Shown(), "xyAB");
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "xyAB");
+  EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "大小写=2"));
+}
+
+TEST_F(Desk, DroppedFoldersAreToldFromFilesByTheFileSystem) {
+  const ScratchFolder elsewhere;
+  elsewhere.Write("稿.二\\序.txt", "序文");
+  elsewhere.Write("稿.二\\内\\深.txt", "");
+  elsewhere.Write("无扩展名", "");
+  elsewhere.Write("大写.TXT", "");
+  program.Start();
+  program.Drop(program.Control(kBookTree), {elsewhere.PathOf("稿.二"), elsewhere.PathOf("无扩展名"),
+                                            elsewhere.PathOf("大写.TXT")});
+  EXPECT_EQ(program.TreeItemCount(), 2);
+  program.OpenChapter(0);
+  EXPECT_EQ(Shown(), "序文");
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_EQ(Read("配置\\a1.ini"), "[章节]\r\n0=稿.二^^-1\r\n1=序^稿.二^0\r\n[次数]\r\n次数1=3\r\n");
+  const std::string folder = elsewhere.PathOf("稿.二");
+  EXPECT_EQ(Read("配置\\a2.ini"), "[章节]\r\n0=" + folder + "^^^-1\r\n1=" + folder + "\\序.txt^" +
+                                      folder + "^^0\r\n[次数]\r\n次数1=3\r\n");
+}
+
+TEST_F(Desk, APictureThatCannotBeShownChangesNothing) {
+  const ScratchFolder elsewhere;
+  elsewhere.Write("坏.jpg", "not a picture");
+  program.Folder().Write("配置\\beijing.jpg", "the writer's own");
+  program.Start();
+  program.Drop(program.Control(kBackgroundPanel), {elsewhere.PathOf("坏.jpg")});
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_EQ(Read("配置\\beijing.jpg"), "the writer's own");
+  EXPECT_FALSE(platform::Contains(Read("配置\\color.ini"), "a1="));
+}
+
+TEST_F(Desk, TheDailyTargetIsCelebratedOncePerRun) {
+  program.AddBook("甲", {{"一", "一二"}, {"二", "三四五"}});
+  program.Start();
+  Click(program.Control(kTargetEdit));
+  Type("2");
+  program.OpenChapter(0);
+  EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差0字");
+  TypeAtEnd("三");
+  EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差-1字");
+  program.Answer("今日已达标！请注意休息！");
+  program.OpenChapter(1);
+  TypeAtEnd("六");
+  EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差-2字");
+  EXPECT_FALSE(program.FindWindowOfClass("#32770"));
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+TEST_F(Desk, TheFirstStartOffersHelpAndRemembersTheDefaults) {
+  ASSERT_TRUE(platform::RemoveFile(program.Folder().PathOf("配置\\color.ini")));
+  program.Launch();
+  program.Answer("第一次启动是否打开帮助？", IDCANCEL);  // before the main window shows
+  program.WaitForMainWindow();
+  EXPECT_EQ(platform::TextOf(program.Control(kSizeCombo)), "9");
+  EXPECT_EQ(program.Quit(), 0u);
+  const std::string settings = Read("配置\\color.ini");
+  for (const char* entry : {"大小=17", "对齐=0", "大小写=0", "次数=1"}) {
+    EXPECT_TRUE(platform::Contains(settings, entry)) << entry;
+  }
+
+  program.Start();
+  EXPECT_FALSE(program.FindWindowOfClass("#32770"));
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+TEST_F(Desk, TheWindowKeepsItsSize) {
+  program.Start();
+  SetWindowPos(program.Main(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER);
+  program.Settle();
+  const RECT rect = platform::WindowRectOf(program.Main());
+  EXPECT_EQ(platform::Width(rect), 998);
+  EXPECT_EQ(platform::Height(rect), 623);
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+TEST_F(Desk, CtrlSSavesWhileAnotherProgramHasTheFocus) {
+  program.AddBook("甲", {{"一", "旧"}});
+  program.Start();
+  program.OpenChapter(0);
+  TypeAtEnd("新");
+  const HWND other = CreateWindowExW(0, L"Edit", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
+                                     200, nullptr, nullptr, nullptr, nullptr);
+  Click(other);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other; }));
+  SaveWithHotKey();
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "旧新"));
+  DestroyWindow(other);
   EXPECT_EQ(program.Quit(), 0u);
 }
 
