@@ -156,6 +156,16 @@ TEST_F(Cards, ATemplateIsTypedAndAppliedWithItsShortcut) {
   EXPECT_EQ(TextOf(In(kContentBox)), "姓名：\r\n年龄：");
   EXPECT_EQ(TextOf(In(kNameBox)), "李四");
   EXPECT_EQ(ItemCount(OpenList()), 0);
+
+  // Another group's template leaves the content alone, but the card is saved first when asked.
+  OpenFolder(1);
+  Replace(In(kContentBox), "别的内容");
+  Press({VK_SHIFT, VK_F1});
+  program.Answer(kAskToSave, IDOK);
+  EXPECT_EQ(TextOf(In(kContentBox)), "别的内容");
+  const platform::IniFile items(program.Folder().Read("配置\\道具配置.ini"));
+  EXPECT_EQ(app::DecryptFromHex(items.Get("道具", "-1")), "李四,别的内容");
+  EXPECT_EQ(ItemCount(OpenList()), 0);
 }
 
 TEST_F(Cards, ADoubleClickedNameIsOnTheClipboard) {
