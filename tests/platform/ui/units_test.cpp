@@ -7,6 +7,7 @@
 #include "platform/ui/containers.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/trans_label.h"
 #include "platform/ui/tree_box.h"
@@ -39,10 +40,12 @@ class Sample : public platform::Form {
   platform::GroupBox group{*this, {10, 160, 200, 100}};
   platform::Button inGroup{group, {10, 20, 80, 24}, {.caption = "确定", .onClicked = Click()}};
   platform::TransLabel label{*this, {220, 200, 190, 20}, {.caption = "一二三四五六七八九十"}};
+  platform::Menu menu{*this, {{"保存", [this] { ++saves; }, {.key = 'S', .control = true}}}};
 
   Seen seen;
   int changes = 0;
   int clicks = 0;
+  int saves = 0;
   int editStarted = -1;
   int editedIndex = -1;
   std::optional<std::string> editedText;
@@ -223,6 +226,31 @@ TEST_F(Units, ALabelShowsWhatLiesBehindItAndNoTraceOfAnOldCaption) {
   RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   Pump(100);
   EXPECT_GT(InkOf(form->label, 40).first, 0) << "the caption is gone";
+}
+
+// Through the program's own message loop, which sees keys before the units do.
+void PressIn(HWND window, int key, bool control = false) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = control ? 0x80 : 0;
+  SetKeyboardState(keys);
+  PostMessageW(window, WM_KEYDOWN, key, 1);
+  platform::Delay(1);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+}
+
+TEST_F(Units, TabMenuShortcutsAndEscapeGoToTheFormFirst) {
+  form->chapter.Focus();
+  PressIn(form->chapter.Handle(), VK_TAB);
+  EXPECT_EQ(GetFocus(), form->line.Handle());
+
+  PressIn(form->line.Handle(), 'S', true);
+  EXPECT_EQ(form->saves, 1);
+  EXPECT_EQ(form->line.Text(), "");
+
+  PressIn(form->line.Handle(), VK_ESCAPE);
+  EXPECT_FALSE(form->IsLoaded());
 }
 
 TEST(Pictures, ADamagedJpegGivesNoPictureAndTheProgramGoesOn) {
