@@ -136,7 +136,6 @@ TEST_F(Objects, CentredTransformsTurnAboutTheCentreBeforeOrAfterWhatIsThere) {
       EXPECT_EQ(Mapped(result, {20, 10}), expected) << typeid(object).name();
     }
   };
-  // Wine cannot rotate a linear gradient.
   GpPathGradient glow;
   glow.Create(kSquare);
   GpTexture texture(GpBitmap(2, 2));
@@ -145,6 +144,19 @@ TEST_F(Objects, CentredTransformsTurnAboutTheCentreBeforeOrAfterWhatIsThere) {
   check(glow);
   check(texture);
   check(pen);
+
+  // Wine cannot rotate a linear gradient, so only its scale is checked.
+  GpLineGradient line({0, 0}, {9, 0}, kRed, kBlue);
+  GpMatrix shift;
+  shift.CreateFromElements(1, 0, 0, 1, 100, 0);
+  line.SetTransform(shift);
+  EXPECT_TRUE(line.ScaleTransformAt(2, 3, {10, 10}, MatrixOrderAppend));
+  GpMatrix result = Identity();
+  EXPECT_TRUE(line.GetTransform(result));
+  EXPECT_EQ(Mapped(result, {20, 11}), (Point{230, 13}));
+  line.ResetTransform();
+  line.GetTransform(result);
+  EXPECT_TRUE(result.IsIdentity());
 
   GpMatrix matrix = Identity();
   matrix.RotateAt(90, {10, 10});
