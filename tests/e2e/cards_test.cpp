@@ -115,6 +115,30 @@ TEST_F(Cards, AnInsertedCardOutlivesAKilledProgram) {
   EXPECT_EQ(ItemCount(OpenList()), 0);
 }
 
+TEST_F(Cards, EachListedCardKeepsItsKeyAcrossAGap) {
+  const auto value = [](const char* text) { return app::EncryptToHex(text); };
+  program.Folder().Write("配置\\人物配置.ini", "[人物]\r\n0=" + value("甲,一") + "\r\n1=\r\n2=" +
+                                                   value("丙,三") + "\r\n[次数]\r\n次数1=3\r\n");
+  OpenInfoWindow();
+  const HWND list = OpenList();
+  ASSERT_EQ(ItemCount(list), 2);
+  const auto itemHeight = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  Click(list, {20, 4 + itemHeight + itemHeight / 2});
+  program.Settle();
+  EXPECT_EQ(TextOf(In(kContentBox)), "三");
+  Replace(In(kContentBox), "三改");
+  Click(In(kSaveCardButton));
+  program.Settle();
+  InsertCard("丁", "四");
+
+  const platform::IniFile file(program.Folder().Read("配置\\人物配置.ini"));
+  EXPECT_EQ(app::DecryptFromHex(file.Get("人物", "0")), "甲,一");
+  EXPECT_EQ(file.Get("人物", "1"), "");
+  EXPECT_EQ(app::DecryptFromHex(file.Get("人物", "2")), "丙,三改");
+  EXPECT_EQ(app::DecryptFromHex(file.Get("人物", "3")), "丁,四");
+  EXPECT_EQ(file.Get("次数", "次数1"), "4");
+}
+
 TEST_F(Cards, ACardThatCannotBeStoredIsNotListed) {
   program.Folder().Write("配置\\人物配置.ini", "[人物]\r\n0=70,E9,09,\r\n[次数]\r\n次数1=1\r\n");
   const std::string before = program.Folder().Read("配置\\人物配置.ini");
