@@ -1,9 +1,14 @@
+#include <colordlg.h>
+
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/pictures.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/color_picker.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/list_box.h"
@@ -40,12 +45,15 @@ class Sample : public platform::Form {
   platform::GroupBox group{*this, {10, 160, 200, 100}};
   platform::Button inGroup{group, {10, 20, 80, 24}, {.caption = "确定", .onClicked = Click()}};
   platform::TransLabel label{*this, {220, 200, 190, 20}, {.caption = "一二三四五六七八九十"}};
+  platform::ColorPicker picker{
+      *this, {220, 240, 80, 24}, {.color = RGB(40, 90, 200), .onChanged = Pick()}};
   platform::Menu menu{*this, {{"保存", [this] { ++saves; }, {.key = 'S', .control = true}}}};
 
   Seen seen;
   int changes = 0;
   int clicks = 0;
   int saves = 0;
+  int picks = 0;
   int editStarted = -1;
   int editedIndex = -1;
   std::optional<std::string> editedText;
@@ -53,6 +61,9 @@ class Sample : public platform::Form {
  private:
   platform::Event<> Count() {
     return [this] { ++changes; };
+  }
+  platform::Event<> Pick() {
+    return [this] { ++picks; };
   }
   platform::Event<> Click() {
     return [this] { ++clicks; };
@@ -226,6 +237,40 @@ TEST_F(Units, ALabelShowsWhatLiesBehindItAndNoTraceOfAnOldCaption) {
   RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   Pump(100);
   EXPECT_GT(InkOf(form->label, 40).first, 0) << "the caption is gone";
+}
+
+// Another thread plays the user, since the colour dialog is modal.
+void ChooseInColorDialog(DWORD thread, COLORREF color) {
+  HWND dialog = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM found) WINAPI {
+          if (ClassNameOf(window) == "#32770") *reinterpret_cast<HWND*>(found) = window;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&dialog));
+    return dialog != nullptr && IsWindowVisible(dialog);
+  }));
+  const int parts[] = {GetRValue(color), GetGValue(color), GetBValue(color)};
+  const int fields[] = {COLOR_RED, COLOR_GREEN, COLOR_BLUE};
+  for (int i = 0; i < 3; ++i) {
+    SetDlgItemInt(dialog, fields[i], parts[i], FALSE);
+  }
+  PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(Units, AColorPickerShowsItsColourAndLetsTheUserChooseAnother) {
+  Pump(100);
+  EXPECT_EQ(PixelOf(form->picker.Handle(), {10, 12}), RGB(40, 90, 200));
+
+  std::thread user(ChooseInColorDialog, GetCurrentThreadId(), RGB(250, 120, 30));
+  Click(form->picker.Handle());
+  user.join();
+  EXPECT_EQ(form->picks, 1);
+  EXPECT_EQ(form->picker.Color(), RGB(250, 120, 30));
+  Pump(100);
+  EXPECT_EQ(PixelOf(form->picker.Handle(), {10, 12}), RGB(250, 120, 30));
 }
 
 // Through the program's own message loop, which sees keys before the units do.
