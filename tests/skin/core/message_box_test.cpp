@@ -178,6 +178,16 @@ TEST_F(MessageBoxTest, HitTestKnowsCloseCaptionAndClient) {
   EXPECT_EQ(RecordOf(box.Window())->stripX, width - 36);
 }
 
+TEST_F(MessageBoxTest, PressThatLeavesTheCloseButtonDoesNothing) {
+  OpenBox box(MB_OKCANCEL);
+  test::MoveMouse(box.Window(), CloseButtonOf(box.Window()));
+  test::MouseDown();
+  test::MoveMouse(box.Window(), {40, WholeRectOf(box.Window()).bottom - 10});
+  test::MouseUp();
+  test::Click(box.Button(IDOK));
+  EXPECT_EQ(box.Result(), Answer::Ok);
+}
+
 TEST_F(MessageBoxTest, EachButtonGivesItsAnswer) {
   constexpr int kCloseButton = 0;
   const struct {
