@@ -98,18 +98,29 @@ void DrawContent(Surface& surface, const HeaderSkinRecord& header, const Item& i
                 {.font = header.font, .trimming = gp::StringTrimmingEllipsisCharacter});
 }
 
+// Neither the skin's erase nor the control paints there, so what lies behind is shown.
+void PaintBeyondItems(HWND header, HDC dc, int left) {
+  const RECT client = platform::ClientRectOf(header);
+  if (left >= client.right) return;
+  Surface rest(header, {left, 0, client.right, client.bottom});
+  if (rest) rest.CopyTo(dc, left, 0);
+}
+
 void PaintHeader(const HeaderSkinRecord& header) {
   const platform::WindowDc dc(header.window);
   const int count = Header_GetItemCount(header.window);
+  int right = 0;
   for (int number = 1; number <= count; ++number) {
     const Item item = ReadItem(header, number);
-    Surface surface(header.window,
-                    number == count ? LastBand(header.window, item.rect) : item.rect);
+    const RECT band = number == count ? LastBand(header.window, item.rect) : item.rect;
+    right = band.right;
+    Surface surface(header.window, band);
     if (!surface) continue;
     DrawBand(surface, header, item);
     DrawContent(surface, header, item);
     surface.CopyTo(dc.Get(), item.rect.left, item.rect.top);
   }
+  PaintBeyondItems(header.window, dc.Get(), right);
 }
 
 void ShowHotItem(HeaderSkinRecord& header) {
