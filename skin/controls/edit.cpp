@@ -68,18 +68,21 @@ HDC BufferOf(const Edit& edit) {
 
 // Background and text reach the screen together; erasing there first would make the text blink.
 LRESULT PaintOverBackground(const Edit& edit) {
+  const HWND window = edit->window;
   edit->painting = true;
-  const platform::PaintDc screen(edit->window);
+  const platform::PaintDc screen(window);
   if (const HDC buffer = BufferOf(edit)) {
     const RECT& dirty = screen.Dirty();
     SaveDC(buffer);
     IntersectClipRect(buffer, dirty.left, dirty.top, dirty.right, dirty.bottom);
-    PaintVeiledClientArea(*edit.record, edit->window, buffer);
-    PassOn(edit->window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer), PRF_CLIENT);
+    PaintVeiledClientArea(*edit.record, window, buffer);
+    PassOn(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer), PRF_CLIENT);
     RestoreDC(buffer, -1);
     CopyPicture(buffer, screen.Get());
   }
-  edit->painting = false;
+  if (const Edit still = FindControl(window, &SkinWindowRecord::edits)) {
+    still->painting = false;
+  }
   return 0;
 }
 

@@ -46,11 +46,12 @@ bool IsSeeThrough(const List& list) {
 
 MemoryDc DrawOverBackground(const List& list) {
   const HWND window = list->window;
+  const bool isTree = list->kind == ListKind::TreeView;
   const RECT client = platform::ClientRectOf(window);
   MemoryDc picture = MakeMemoryDC(client.right, client.bottom);
   PaintVeiledClientArea(*list.record, window, picture.Get());
   PaintSeeThrough(picture.Get(), [&](HDC dc, COLORREF key) {
-    if (list->kind == ListKind::TreeView) PassOn(window, TVM_SETBKCOLOR, 0, key);
+    if (isTree) PassOn(window, TVM_SETBKCOLOR, 0, key);
     PassOn(window, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
   });
   return picture;
@@ -59,6 +60,7 @@ MemoryDc DrawOverBackground(const List& list) {
 // Always the whole client area: scrolling drags the background along with the items.
 LRESULT PaintOverBackground(const List& list, HDC givenDc) {
   const HWND window = list->window;
+  const ListKind kind = list->kind;
   const MemoryDc picture = DrawOverBackground(list);
   if (givenDc) {
     CopyPicture(picture.Get(), givenDc);
@@ -66,7 +68,7 @@ LRESULT PaintOverBackground(const List& list, HDC givenDc) {
   }
   const platform::PaintDc validated(window);  // only now, as setting a tree's colour invalidates it
   CopyPicture(picture.Get(), GetDCExcludingChildren(window).Get());
-  if (list->kind == ListKind::ListView) InvalidateVisibleChildren(window);
+  if (kind == ListKind::ListView) InvalidateVisibleChildren(window);
   return 0;
 }
 
@@ -118,6 +120,7 @@ LRESULT CALLBACK ListSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   const List list = FindControl(window, &SkinWindowRecord::lists);
   if (!list) return PassOn(window, message, wParam, lParam);
 
+  const ListKind kind = list->kind;
   switch (message) {
     case WM_MOUSEMOVE: OnMouseMove(list); break;
     case WM_MOUSELEAVE: OnMouseLeave(list); break;
@@ -135,7 +138,7 @@ LRESULT CALLBACK ListSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_NCPAINT: PaintListFrame(list); return PaintScrollBars(window);
     case WM_ERASEBKGND:
       if (IsSeeThrough(list)) return EraseTransparently(wParam);
-      if (SkinTransparentControls && list->kind == ListKind::Fields) {
+      if (SkinTransparentControls && kind == ListKind::Fields) {
         return EraseBehindFields(list, wParam);
       }
       break;
@@ -145,7 +148,7 @@ LRESULT CALLBACK ListSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       break;
   }
   const LRESULT result = PassOn(window, message, wParam, lParam);
-  if (list->kind == ListKind::ListBox && MayRedrawItems(message, wParam)) {
+  if (kind == ListKind::ListBox && MayRedrawItems(message, wParam)) {
     InvalidateIfSeeThrough(window, false);
   }
   return result;

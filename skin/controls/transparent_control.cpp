@@ -40,37 +40,40 @@ void AskToPaintInto(HWND window, Surface& snapshot) {
 }
 
 void PaintVeiled(const Control& control, Surface& snapshot) {
-  const platform::PaintDc screen(control->window);
-  AskToPaintInto(control->window, snapshot);
-  const MemoryDc picture = MakeVeiledBackgroundDC(control->window);
-  snapshot.CopyKeyedTo(picture.Get(), control->keyColor);
+  const HWND window = control->window;
+  const COLORREF key = control->keyColor;
+  const platform::PaintDc screen(window);
+  AskToPaintInto(window, snapshot);
+  const MemoryDc picture = MakeVeiledBackgroundDC(window);
+  snapshot.CopyKeyedTo(picture.Get(), key);
   CopyPicture(picture.Get(), screen.Get());
 }
 
 // Shows a painting of that part of the client area, with the background for its key colour.
-void ShowKeyed(const Control& control, Surface& painting, const RECT& part) {
-  const MemoryDc picture = CreateControlBackground(control->window, part);
-  painting.CopyKeyedTo(picture.Get(), control->keyColor);
-  CopyPicture(picture.Get(), platform::WindowDc(control->window).Get(), {part.left, part.top});
+void ShowKeyed(HWND window, COLORREF key, Surface& painting, const RECT& part) {
+  const MemoryDc picture = CreateControlBackground(window, part);
+  painting.CopyKeyedTo(picture.Get(), key);
+  CopyPicture(picture.Get(), platform::WindowDc(window).Get(), {part.left, part.top});
 }
 
-void KeyFromScreen(const Control& control, const RECT& part) {
-  Surface painting(control->window, part);
-  BitBlt(painting.Dc(), 0, 0, painting.Width(), painting.Height(),
-         platform::WindowDc(control->window).Get(), part.left, part.top, SRCCOPY);
-  ShowKeyed(control, painting, part);
+void KeyFromScreen(HWND window, COLORREF key, const RECT& part) {
+  Surface painting(window, part);
+  BitBlt(painting.Dc(), 0, 0, painting.Width(), painting.Height(), platform::WindowDc(window).Get(),
+         part.left, part.top, SRCCOPY);
+  ShowKeyed(window, key, painting, part);
 }
 
 void PaintKeyed(const Control& control, Surface& snapshot) {
   const HWND window = control->window;
+  const COLORREF key = control->keyColor;
   RECT dirty{};
   GetUpdateRect(window, &dirty, FALSE);
   AskToPaintInto(window, snapshot);
   if (GetUpdateRect(window, nullptr, FALSE)) {
     const platform::PaintDc validated(window);
-    ShowKeyed(control, snapshot, platform::ClientRectOf(window));
+    ShowKeyed(window, key, snapshot, platform::ClientRectOf(window));
   } else {
-    KeyFromScreen(control, dirty);
+    KeyFromScreen(window, key, dirty);
   }
   InvalidateVisibleChildren(window);
 }
