@@ -1,0 +1,52 @@
+// A skinned window that holds a control of every class that the control skins take over, for the
+// tests of their looks and their behaviour.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/handle.h"
+#include "tests/skin/windows/frame_fixture.h"
+
+namespace test {
+
+inline constexpr COLORREF kAccent = RGB(255, 0, 0);
+inline constexpr int kVeilAlpha = 100;
+
+struct Gallery {
+  // Skins it at once, in the mode that the skin is in, unless it is to stay bare.
+  explicit Gallery(bool skinned = true);
+
+  HWND Window() const { return window.Get(); }
+
+  platform::OwnedWindow window;
+  HWND checkBox, radioButton, edit, dropDown, dropDownList, trackbar, progressBar, upDown, header,
+      listBox, listView, treeView, memo, simpleCombo, ipAddress, dateTime, label, toolbar, groupBox,
+      boxedCheckBox;
+};
+
+// Each test starts with the accent kAccent and the controls opaque, or see-through under white at
+// kVeilAlpha.
+class GalleryTest : public FrameFixture, public testing::WithParamInterface<bool> {
+ protected:
+  GalleryTest();
+
+  static bool SeeThrough() { return GetParam(); }
+  // What the back of a control that lies straight on the window looks like.
+  static COLORREF Veiled();
+  // Waits until nothing is left to paint.
+  static void Settle();
+};
+
+// The pixels of the screen in a part of a control, in its window coordinates, that pass the test.
+int CountPixels(HWND control, const RECT& part, const std::function<bool(COLORREF)>& test);
+int CountNear(HWND control, const RECT& part, COLORREF color, int tolerance = 3);
+// Of about the accent colour, whatever lies under it.
+bool IsReddish(COLORREF color);
+int CountReddish(HWND control, const RECT& part);
+
+std::string ModeName(const testing::TestParamInfo<bool>& info);
+
+}  // namespace test
