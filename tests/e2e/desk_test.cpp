@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/shell/program_files.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
@@ -300,6 +302,42 @@ TEST_F(Desk, CtrlSSavesWhileAnotherProgramHasTheFocus) {
   EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "旧新"));
   DestroyWindow(other);
   EXPECT_EQ(program.Quit(), 0u);
+}
+
+TEST_F(Desk, BothTreesMoveTogetherWhenChaptersComeAndBooksGo) {
+  program.AddBook("甲", {{"一", "字"}});
+  program.AddBook("乙", {{"二", "字"}});
+  program.Start();
+  const HWND tree = program.Control(kBookTree);
+  Click(tree, program.TreeRow(0));
+  program.NewItem(0, TreeMenu::NewChapter, "三");  // rows: 甲 一 三 乙
+
+  Click(program.Control(kTreeSearch));
+  Type("无");
+  Press({VK_RETURN});
+  program.Answer("没有找到");
+  Press({VK_BACK});
+  Type("乙");
+  Press({VK_RETURN});
+  program.Settle();
+  const LRESULT secondBook = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT,
+                                          SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  EXPECT_EQ(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0), secondBook);
+  Click(tree, program.TreeRow(3));
+  program.ChooseInTreeMenu(3, TreeMenu::DeleteSource);
+  program.Answer("是否删除源文件？");
+  EXPECT_EQ(program.TreeItemCount(), 3);
+  EXPECT_FALSE(program.Folder().Has("书籍\\乙"));
+  EXPECT_EQ(program.Quit(), 0u);
+
+  const app::ProgramFiles files(program.Folder().Path());
+  const auto names = platform::IniFile::Load(files.InSettings("a1.ini"));
+  const auto paths = platform::IniFile::Load(files.InSettings("a2.ini"));
+  ASSERT_TRUE(names && paths);
+  EXPECT_EQ(names->Get("次数", "次数1"), "4");
+  EXPECT_EQ(names->Get("章节", "2"), "三^甲^0");
+  EXPECT_EQ(paths->Get("章节", "2"), files.Chapter("甲", "三") + "^" + files.Book("甲") + "^0");
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "字");
 }
 
 }  // namespace
