@@ -22,7 +22,10 @@ constexpr int kClockFromRightAtFirst = 200;
 constexpr int kClockFromRight = 300;
 constexpr int kButtonFromRight = 80;
 
+// The history opens in steps, all at once: a list folded to 0 ends exactly open.
 constexpr int kOpenHistoryHeight = 120;
+constexpr int kHistorySteps = 60;
+constexpr int kHistoryStep = 2;
 constexpr int kRevisitDelayMs = 100;
 
 // The first of equal items keeps its place.
@@ -89,7 +92,13 @@ void LookupWindow::OnAddressKeyDown(int key) {
   if (key == VK_RETURN) form_->超文本浏览框1.SetAddress(form_->编辑框1.Text());
 }
 
-void LookupWindow::OnHistoryClicked() { form_->列表框1.SetHeight(kOpenHistoryHeight); }
+void LookupWindow::OnHistoryClicked() {
+  int height = form_->列表框1.Height();
+  for (int step = 0; step < kHistorySteps && height < kOpenHistoryHeight; ++step) {
+    height += kHistoryStep;
+  }
+  form_->列表框1.SetHeight(height);
+}
 
 void LookupWindow::OnHistoryDoubleClick() {
   form_->编辑框1.SetText(form_->列表框1.ItemText(form_->列表框1.FocusedIndex()));

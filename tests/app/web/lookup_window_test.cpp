@@ -133,6 +133,8 @@ TEST_F(Lookup, TheHistoryKeepsFirstVisitsAndLeadsBackToThem) {
 
   test::Click(Button().Handle());
   ASSERT_TRUE(WaitUntil([&] { return List().Height() == 120; }));
+  test::Click(Button().Handle());
+  EXPECT_EQ(List().Height(), 120);
   test::SaveScreenshot("lookup_history");
   test::Click(Viewer().Handle(), {700, 300});
   ASSERT_TRUE(WaitUntil([&] { return List().Height() == 0; }));
