@@ -210,6 +210,7 @@ TEST_F(Cards, ADoubleClickedNameIsOnTheClipboard) {
   program.Settle();
   ASSERT_EQ(ItemCount(names), 100);
   for (int item = 0; item < 100; ++item) EXPECT_TRUE(ItemText(names, item).starts_with("欧阳"));
+  SaveScreenshot("info_window_names", info);
 }
 
 // Mostly Latin, so that the matches lie beyond 65,535 in characters as well as in bytes.
