@@ -10,6 +10,8 @@
 namespace test {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr char kTrayQuestion[] = "是否缩小至托盘";
 constexpr char kNotSaved[] = "无法保存文件";
 
@@ -234,15 +236,38 @@ TEST_F(Desk, DroppedFoldersAreToldFromFilesByTheFileSystem) {
                                       folder + "^^0\r\n[次数]\r\n次数1=3\r\n");
 }
 
-TEST_F(Desk, APictureThatCannotBeShownChangesNothing) {
+TEST_F(Desk, ADroppedPictureIsKeptAsItCameAndAnyOtherChangesNothing) {
+  const std::string gif =
+      "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00!\xF9\x04\x01\x00\x00\x00\x00"
+      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;"s;
   const ScratchFolder elsewhere;
   elsewhere.Write("坏.jpg", "not a picture");
+  elsewhere.Write("好.png", gif);
+  elsewhere.Write("好.GIF", gif);
   program.Folder().Write("配置\\beijing.jpg", "the writer's own");
   program.Start();
-  program.Drop(program.Control(kBackgroundPanel), {elsewhere.PathOf("坏.jpg")});
-  EXPECT_EQ(program.Quit(), 0u);
+  const HWND panel = program.Control(kBackgroundPanel);
+  program.Drop(panel, {elsewhere.PathOf("坏.jpg"), elsewhere.PathOf("好.png")});
   EXPECT_EQ(Read("配置\\beijing.jpg"), "the writer's own");
   EXPECT_FALSE(platform::Contains(Read("配置\\color.ini"), "a1="));
+
+  program.Drop(panel, {elsewhere.PathOf("好.GIF")});
+  EXPECT_EQ(Read("配置\\beijing.jpg"), gif);
+  EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "[a]\r\na1=2\r\n"));
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+TEST_F(Desk, AStoredThemeWithoutItsColourOrPictureFallsBackPlainly) {
+  const std::pair<const char*, COLORREF> cases[] = {
+      {"[a]\r\na1=1\r\n", RGB(0, 0, 0)},
+      {"[a]\r\na1=2\r\n", GetSysColor(COLOR_BTNFACE)},
+  };
+  for (const auto& [settings, background] : cases) {
+    program.Folder().Write("配置\\color.ini", "[第几次]\r\n次数=1\r\n"s + settings);
+    program.Start();
+    EXPECT_EQ(PixelOf(program.Main(), {600, 600}), background) << settings;
+    EXPECT_EQ(program.Quit(), 0u);
+  }
 }
 
 TEST_F(Desk, TheDailyTargetIsCelebratedOncePerRun) {
