@@ -131,6 +131,7 @@ TEST_F(Desk, AFailedSaveIsToldAndTheTextStaysUntilTheWriterLetsItGo) {
     SaveWithHotKey();
     program.Answer(kNotSaved);
     program.OpenChapter(1);
+    SaveScreenshot("desk_unsaved_question", program.WaitForBox(kNotSaved));
     program.Answer(kNotSaved, IDCANCEL);
     EXPECT_EQ(Shown(), "一旧新");
   }
@@ -279,10 +280,15 @@ TEST_F(Desk, TheDailyTargetIsCelebratedOncePerRun) {
   EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差0字");
   TypeAtEnd("三");
   EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差-1字");
+  program.WaitForBox("今日已达标！请注意休息！");
+  PostMessageW(Editor(), WM_CHAR, 'x', 0);  // a change while the message is up
+  EXPECT_TRUE(WaitForText(program.Control(kRemainingEdit), "还差-2字"));
+  program.Settle();
+  EXPECT_EQ(std::ranges::count(program.Windows(), "#32770", platform::ClassNameOf), 1);
   program.Answer("今日已达标！请注意休息！");
   program.OpenChapter(1);
-  TypeAtEnd("六");
-  EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差-2字");
+  TypeAtEnd("六七");
+  EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差-3字");
   EXPECT_FALSE(program.FindWindowOfClass("#32770"));
   EXPECT_EQ(program.Quit(), 0u);
 }
