@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
+#include "tests/skin/windows/frame_fixture.h"
 
 namespace test {
 namespace {
@@ -146,6 +148,25 @@ TEST(Start, TheMainWindowHasEveryControlInItsPlace) {
   EXPECT_EQ(ClassNameOf(GetWindow(program.Control({1016, 648}), GW_CHILD)), "VelorinTimer");
   SaveScreenshot("main_window_controls", main);
 
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+// A label paints itself again over whatever background the window takes on.
+TEST(Start, LabelsShowANewBackgroundPicture) {
+  Program program;
+  program.Start();
+  const HWND label = program.Control({86, 89});  // 全文大纲, which leaves its bottom row bare
+  const RECT place = platform::WindowRectOf(label);
+  const POINT inside{platform::Width(place) - 2, platform::Height(place) - 2};
+  const POINT beside{place.right + 1, place.bottom - 2};  // on the screen
+
+  const ScratchFolder elsewhere;
+  elsewhere.Write("红.bmp", platform::AsText(StripedPicture(950, 593, {kPureRed})));
+  program.Drop(program.Control(kBackgroundPanel), {elsewhere.PathOf("红.bmp")});
+  EXPECT_TRUE(WaitUntil([&] { return GetRValue(PixelOf(GetDesktopWindow(), beside)) > 200; }));
+  program.Settle();
+  EXPECT_EQ(PixelOf(label, inside), PixelOf(GetDesktopWindow(), beside));
+  SaveScreenshot("red_background");
   EXPECT_EQ(program.Quit(), 0u);
 }
 
