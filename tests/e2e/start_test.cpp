@@ -66,10 +66,17 @@ struct Fade {
   RECT place{};
 };
 
+// Without waiting for the program to settle, which can take longer than the fade.
+HWND SplashOf(const Program& program) {
+  HWND splash = nullptr;
+  EXPECT_TRUE(WaitUntil([&] { return (splash = program.FindWindowOfClass("VelorinSplash")); }));
+  return splash;
+}
+
 // Watches the splash until the main window shows.
 Fade WatchSplash(const Program& program) {
   Fade fade;
-  fade.splash = program.WaitForWindow([](HWND w) { return ClassNameOf(w) == "VelorinSplash"; });
+  fade.splash = SplashOf(program);
   fade.place = platform::WindowRectOf(fade.splash);
   EXPECT_TRUE(WaitUntil([&] {
     BYTE alpha = 0;
@@ -183,8 +190,7 @@ TEST(Start, TheTrayMenuEndsTheProgramWithItsWindowsStillOpen) {
 TEST(Start, EscapeDuringTheFadeEndsTheProgramWithoutAMainWindow) {
   Program program;
   program.Launch();
-  const HWND splash =
-      program.WaitForWindow([](HWND w) { return ClassNameOf(w) == "VelorinSplash"; });
+  const HWND splash = SplashOf(program);
   ASSERT_TRUE(splash);
   SetForegroundWindow(splash);
   PostMessageW(splash, WM_KEYDOWN, VK_ESCAPE, 0);
