@@ -183,6 +183,26 @@ TEST_F(Desk, ANameThatCannotBeAFileIsRefused) {
   EXPECT_EQ(Read("配置\\a1.ini"), "[章节]\r\n0=卷一^^-1\r\n[次数]\r\n次数1=2\r\n");
 }
 
+TEST_F(Desk, CancellingANewNameOrTheFolderBrowserAddsNothing) {
+  program.Start();
+  const HWND tree = program.Control(kBookTree);
+  program.ChooseInTreeMenu(0, TreeMenu::NewBook);
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0); }));
+  Type("卷");
+  Press({VK_ESCAPE});
+  program.Settle();
+  EXPECT_EQ(program.TreeItemCount(), 0);
+
+  Click(tree, program.TreeRow(0));
+  program.ChooseInTreeMenu(0, TreeMenu::Import);
+  const HWND browser = program.WaitForBox("请选择文件夹");
+  PostMessageW(browser, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(browser); }));
+  program.Settle();
+  EXPECT_EQ(program.TreeItemCount(), 0);
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
 TEST_F(Desk, ACharacterThatGbkCannotHoldShowsAtOnceAsWhatWillBeSaved) {
   program.AddBook("甲", {{"一", "旧"}});
   program.Start();
