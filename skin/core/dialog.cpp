@@ -76,6 +76,7 @@ LRESULT CALLBACK DialogFrameProc(HWND window, UINT message, WPARAM wParam, LPARA
   const bool onCloseButton = wParam == HTCLOSE;  // in the non-client mouse messages
   switch (message) {
     case WM_NCDESTROY: ReleaseSkinWindow(window); break;
+    case WM_SETFOCUS: FadeOnFocus(window); break;
     case WM_SIZE: FitToSize(*box); break;
     case WM_PAINT: OnPaint(*box); return 0;
     case WM_NCPAINT: return 0;

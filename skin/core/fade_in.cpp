@@ -8,6 +8,10 @@ namespace {
 constexpr int kAlphaStep = 50;
 constexpr int kFinalAlpha = 250;
 constexpr DWORD kStepMs = 40;
+// The focus fade never lets the box look like it is going away.
+constexpr int kFocusAlphaStep = 10;
+constexpr int kFocusSteps = 5;
+constexpr DWORD kFocusStepMs = 30;
 
 // On a window that has been destroyed meanwhile this fails, and does no harm.
 void SetAlpha(HWND window, int alpha) {
@@ -23,6 +27,17 @@ DWORD WINAPI DialogFadeInThread(void* window) {
 }
 
 }  // namespace
+
+void PauseFor(DWORD milliseconds) { Sleep(milliseconds); }
+
+void FadeOnFocus(HWND window, Pause pause) {
+  BYTE alpha = 0;
+  if (!GetLayeredWindowAttributes(window, nullptr, &alpha, nullptr) || alpha < kFinalAlpha) return;
+  for (int step = kFocusSteps - 1; step >= 0; --step) {
+    SetAlpha(window, kFinalAlpha - kFocusAlphaStep * step);
+    pause(kFocusStepMs);
+  }
+}
 
 void SetLayeredStyle(HWND window, bool clickThrough) {
   const LONG added = WS_EX_LAYERED | (clickThrough ? WS_EX_TRANSPARENT : 0);

@@ -17,4 +17,11 @@ bool StartWorkerThread(LPTHREAD_START_ROUTINE routine, void* argument);
 // answering. When no thread can be started, the window appears at once.
 void StartFadeIn(HWND window, ThreadStarter startThread = StartWorkerThread);
 
+using Pause = void (*)(DWORD milliseconds);
+void PauseFor(DWORD milliseconds);
+
+// When a box that has faded in takes the focus, it dims a little and brightens back to 250 over
+// about 150 ms. A box that has not faded in yet, or is still doing so, is left to its fade-in.
+void FadeOnFocus(HWND window, Pause pause = PauseFor);
+
 }  // namespace skin

@@ -1,9 +1,11 @@
 #include "skin/core/message_box.h"
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,27 @@ TEST_F(MessageBoxTest, BoxAppearsAtOnceWhenItsFadeThreadCannotStart) {
   EXPECT_EQ(AlphaOf(window.Get()), 0);
   StartFadeIn(window.Get(), [](LPTHREAD_START_ROUTINE, void*) { return false; });
   EXPECT_EQ(AlphaOf(window.Get()), kVisibleAlpha);
+}
+
+TEST_F(MessageBoxTest, FocusDimsAFadedInBoxBrieflyAndLeavesItVisible) {
+  const platform::OwnedWindow window = test::MakeWindow(50, 50);
+  static HWND fading;
+  static std::vector<int> seen;
+  fading = window.Get();
+  const Pause watch = [](DWORD) { seen.push_back(AlphaOf(fading)); };
+
+  HideUntilFadeIn(fading);
+  FadeOnFocus(fading, watch);
+  EXPECT_TRUE(seen.empty()) << "a box that has not faded in must stay hidden";
+  EXPECT_EQ(AlphaOf(fading), 0);
+
+  StartFadeIn(fading, [](LPTHREAD_START_ROUTINE, void*) { return false; });
+  FadeOnFocus(fading, watch);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_LT(seen.front(), kVisibleAlpha);
+  EXPECT_GE(*std::ranges::min_element(seen), 200);
+  EXPECT_EQ(seen.back(), kVisibleAlpha);
+  EXPECT_EQ(AlphaOf(fading), kVisibleAlpha);
 }
 
 TEST_F(MessageBoxTest, ManyBoxesLeaveNothingBehind) {
