@@ -215,9 +215,23 @@ TEST_F(Desk, ACharacterThatGbkCannotHoldShowsAtOnceAsWhatWillBeSaved) {
        .ki = {.wScan = kHangulHan, .dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}}};
   SendInput(std::size(key), key, sizeof(INPUT));
   program.Settle();
-  EXPECT_EQ(Shown(), "旧?");
+  // Read as the screen shows it, before any conversion to GBK.
+  EXPECT_EQ(platform::WideTextOf(Editor()), platform::ToWide("旧?"));
+
+  const std::wstring pasted = {L'\x4E00', kHangulHan, L'\x4E8C'};  // 一한二
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
+  std::wcscpy(static_cast<wchar_t*>(GlobalLock(block)), pasted.c_str());
+  GlobalUnlock(block);
+  SetClipboardData(CF_UNICODETEXT, block);
+  CloseClipboard();
+  Press({VK_CONTROL, 'V'});
+  program.Settle();
+  EXPECT_EQ(platform::WideTextOf(Editor()), platform::ToWide("旧?一?二"));
+
   SaveWithHotKey();
-  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "旧?"));
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "旧?一?二"));
   EXPECT_EQ(program.Quit(), 0u);
 }
 
