@@ -42,8 +42,8 @@ TEST_F(Desk, WhatIsTypedInANewChapterIsThereAfterARestart) {
   program.Start();
   // 誠, 運 and 乛 end in the bytes "\", "^" and "|".
   program.NewItem(0, TreeMenu::NewBook, "誠運");
-  Click(program.Control(kBookTree),
-        program.TreeRow(0));  // Wine's tree ignores the next right click
+  // Two right clicks at one place so soon after each other would make a double click.
+  Click(program.Control(kBookTree), program.TreeRow(0));
   program.NewItem(0, TreeMenu::NewChapter, "乛章");
   EXPECT_EQ(Read("书籍\\誠運\\乛章.txt"), "");
   EXPECT_EQ(Read("配置\\情节\\乛章情节.txt"), "");
@@ -269,6 +269,28 @@ TEST_F(Desk, DroppedFoldersAreToldFromFilesByTheFileSystem) {
   const std::string folder = elsewhere.PathOf("稿.二");
   EXPECT_EQ(Read("配置\\a2.ini"), "[章节]\r\n0=" + folder + "^^^-1\r\n1=" + folder + "\\序.txt^" +
                                       folder + "^^0\r\n[次数]\r\n次数1=3\r\n");
+}
+
+TEST_F(Desk, TextFilesDroppedBesideAChapterJoinItsBookInTheirOrder) {
+  const ScratchFolder elsewhere;
+  for (const char* file : {"丙.txt", "甲.txt", "乙.txt"}) elsewhere.Write(file, file);
+  program.AddBook("卷", {{"一", ""}});
+  program.AddBook("册", {});
+  program.Start();
+  const HWND tree = program.Control(kBookTree);
+  SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  Click(tree, program.TreeRow(1));
+  program.Drop(
+      tree, {elsewhere.PathOf("丙.txt"), elsewhere.PathOf("甲.txt"), elsewhere.PathOf("乙.txt")});
+  EXPECT_EQ(program.TreeItemCount(), 6);
+  EXPECT_EQ(program.Quit(), 0u);
+
+  const auto names = platform::IniFile::Load(program.Folder().PathOf("配置\\a1.ini"));
+  ASSERT_TRUE(names);
+  const char* records[] = {"卷^^-1", "一^卷^0", "丙^卷^0", "甲^卷^0", "乙^卷^0", "册^^-1"};
+  for (int index = 0; const char* record : records) {
+    EXPECT_EQ(names->Get("章节", std::to_string(index++)), record);
+  }
 }
 
 TEST_F(Desk, ADroppedPictureIsKeptAsItCameAndAnyOtherChangesNothing) {
