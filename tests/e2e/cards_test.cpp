@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app/cards/card_cipher.h"
@@ -28,6 +30,13 @@ std::string ItemText(HWND list, int index) {
 }
 
 int ItemCount(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)); }
+
+int WindowsSized(const Program& program, int width, int height) {
+  return static_cast<int>(std::ranges::count_if(program.Windows(), [&](HWND window) {
+    const RECT rect = platform::WindowRectOf(window);
+    return platform::Width(rect) == width && platform::Height(rect) == height;
+  }));
+}
 
 std::string ClipboardText() {
   std::string text;
@@ -99,6 +108,10 @@ TEST_F(Cards, AnInsertedCardOutlivesAKilledProgram) {
   ASSERT_EQ(ItemCount(OpenList()), 1);
   EXPECT_EQ(ItemText(OpenList(), 0), "宝剑,青锋");
   SaveScreenshot("info_window", info);
+  // A second info window would write its cards over this one's.
+  Click(program.Control(kInfoButton));
+  program.Settle();
+  EXPECT_EQ(WindowsSized(program, 714, 515), 1);
 
   program.Kill();
   program.Start();
@@ -323,6 +336,11 @@ TEST_F(FindInChapter, TheCaseSwitchKeepsWhatItSays) {
   ClickIn(kExactCase);
   ClickIn(kReplaceAll);
   EXPECT_TRUE(WaitForText(editor, first + "甲" + second + "甲" + last));
+
+  Click(program.Control(kFindButton));  // brings this window forward, with what it holds
+  program.Settle();
+  EXPECT_EQ(WindowsSized(program, 452, 184), 1);
+  EXPECT_EQ(TextOf(ControlAt(find, kFindBox)), "目标XY");
 }
 
 }  // namespace
