@@ -83,6 +83,41 @@ TEST_F(Desk, AutoSaveCountsDownAndSaves) {
   EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新");
 }
 
+TEST_F(Desk, AutoSaveTellsOfAFailureOnceUntilASaveWorksAgain) {
+  program.AddBook("甲", {{"一", "旧"}});
+  program.Start();
+  program.OpenChapter(0);
+  const HWND countdown = program.Control(kCountdownLabel);
+  // One save comes between the countdown's 1 and its next 4.
+  const auto waitForASave = [&] {
+    EXPECT_TRUE(WaitForText(countdown, "还有1秒保存"));
+    EXPECT_TRUE(WaitForText(countdown, "还有4秒保存"));
+  };
+  const auto boxes = [&] {
+    return std::ranges::count(program.Windows(), "#32770", platform::ClassNameOf);
+  };
+  Click(program.Control(kAutoSaveStart));
+  {
+    const auto lock = program.Folder().Lock("书籍\\甲\\一.txt");
+    TypeAtEnd("新");
+    program.WaitForBox(kNotSaved);
+    waitForASave();
+    EXPECT_EQ(boxes(), 1);
+    program.Answer(kNotSaved);
+    waitForASave();
+    EXPECT_EQ(boxes(), 0);
+  }
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "旧新"));
+  {
+    const auto lock = program.Folder().Lock("书籍\\甲\\一.txt");
+    TypeAtEnd("又");
+    program.Answer(kNotSaved);
+  }
+  Click(program.Control(kAutoSaveStop));
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新又");
+}
+
 TEST_F(Desk, ClosingHidesInTheTrayWhichBringsItBackOrEndsIt) {
   program.AddBook("甲", {{"一", "旧"}});
   program.Start();
