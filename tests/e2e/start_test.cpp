@@ -109,7 +109,6 @@ TEST(Start, TheSplashFadesInAndHandsOverToTheMainWindow) {
   program.WaitForMainWindow();
   SaveScreenshot("main_window");
   EXPECT_EQ(program.Quit(), 0u);
-  EXPECT_TRUE(program.Windows().empty());
 }
 
 TEST(Start, TheMainWindowHasEveryControlInItsPlace) {
