@@ -205,6 +205,22 @@ TEST_F(Desk, EndingTheSessionSavesWhateverTheAnswer) {
   EXPECT_TRUE(program.IsRunning());
 }
 
+TEST_F(Desk, TreeFilesThatDisagreeNeverPairAChapterWithAnothersFile) {
+  program.AddBook("甲", {{"一", "一的字"}, {"二", "二的字"}});
+  const app::ProgramFiles files(program.Folder().Path());
+  const std::string swapped = "[章节]\r\n0=" + files.Book("甲") +
+                              "^^-1\r\n1=" + files.Chapter("甲", "二") + "^" + files.Book("甲") +
+                              "^0\r\n2=" + files.Chapter("甲", "一") + "^" + files.Book("甲") +
+                              "^0\r\n[次数]\r\n次数1=4\r\n";
+  program.Folder().Write("配置\\a2.ini", swapped);
+  program.Start();
+  program.OpenChapter(0);
+  EXPECT_EQ(Shown(), "一的字");
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_EQ(Read("配置\\a2.ini.bak"), swapped);
+  EXPECT_EQ(Read("书籍\\甲\\二.txt"), "二的字");
+}
+
 TEST_F(Desk, ANameThatCannotBeAFileIsRefused) {
   program.Start();
   for (const char* name : {"..", "a:b", "CON"}) {
