@@ -125,6 +125,7 @@ TEST_F(Desk, ClosingHidesInTheTrayWhichBringsItBackOrEndsIt) {
   TypeAtEnd("新");
 
   PostMessageW(program.Main(), WM_CLOSE, 0, 0);
+  SaveScreenshot("desk_tray_question", program.WaitForBox(kTrayQuestion));
   program.Answer(kTrayQuestion, IDOK);
   EXPECT_FALSE(IsWindowVisible(program.Main()));
   EXPECT_TRUE(program.IsRunning());
@@ -453,6 +454,7 @@ TEST_F(Desk, BothTreesMoveTogetherWhenChaptersComeAndBooksGo) {
   Click(program.Control(kTreeSearch));
   Type("无");
   Press({VK_RETURN});
+  SaveScreenshot("desk_not_found", program.WaitForBox("没有找到"));
   program.Answer("没有找到");
   Press({VK_BACK});
   Type("乙");
