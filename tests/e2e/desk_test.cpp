@@ -401,6 +401,24 @@ TEST_F(Desk, TheDailyTargetIsCelebratedOncePerRun) {
   EXPECT_EQ(program.Quit(), 0u);
 }
 
+TEST_F(Desk, ADoubleClickSelectsToTheEndAndClearingWaitsForTheNextSave) {
+  program.AddBook("甲", {{"一", "abc def ghi"}});
+  program.Start();
+  program.OpenChapter(0);
+  DoubleClick(Editor(), {8, 10});
+  program.Settle();
+  EXPECT_EQ(SendMessageW(Editor(), EM_GETSEL, 0, 0), MAKELRESULT(0, 11));
+
+  Click(program.Control(kClearButton));
+  program.Settle();
+  EXPECT_EQ(Shown(), "");
+  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), "当前字数： 0 字(不包括符号)");
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "abc def ghi");
+  SaveWithHotKey();
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", ""));
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
 TEST_F(Desk, TheFirstStartOffersHelpAndRemembersTheDefaults) {
   ASSERT_TRUE(platform::RemoveFile(program.Folder().PathOf("配置\\color.ini")));
   program.Launch();
