@@ -67,6 +67,7 @@ void ImagePanel::Attach(HWND window, const PanelOptions& options) {
            .gradient = look_.gradient};
   if (SkinChildControls && GetWindow(window, GW_CHILD)) MakeBackgroundPanel(window);
   kPreviousProcProperty.Set(window, ReplaceProc(window, thunk_.Address()));
+  Refresh();  // a panel that is on the screen already takes its new look at once
 }
 
 void ImagePanel::Reset() {

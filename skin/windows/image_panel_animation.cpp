@@ -17,6 +17,8 @@ constexpr DWORD kMillisecondsPerDelayUnit = 10;
 constexpr DWORD kDefaultPause = 100;
 // Without any pause the thread would keep the window's thread away from their locks.
 constexpr DWORD kShortestPause = 1;
+// A picture file keeps each delay in 16 bits; anything outside that did not come from one.
+constexpr int kLongestDelay = 0xFFFF;
 
 // How many milliseconds each frame stays. None for a picture that cannot be decoded.
 std::vector<DWORD> PausesOf(const Picture& picture) {
@@ -25,7 +27,8 @@ std::vector<DWORD> PausesOf(const Picture& picture) {
     std::vector<int> delays;
     image.GetFrameDelays(delays);
     for (const int delay : delays) {
-      pauses.push_back(std::max(delay * kMillisecondsPerDelayUnit, kShortestPause));
+      const auto units = static_cast<DWORD>(std::clamp(delay, 0, kLongestDelay));
+      pauses.push_back(std::max(units * kMillisecondsPerDelayUnit, kShortestPause));
     }
     pauses.resize(std::max(image.GetFrameCount(gp::FrameDimensionTime), 1), kDefaultPause);
   });
