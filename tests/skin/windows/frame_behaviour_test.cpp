@@ -2,6 +2,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <thread>
 
 #include "platform/window.h"
 #include "skin/windows/frame_sizing.h"
@@ -171,6 +172,39 @@ TEST_F(Frame, MaximizesToTheWorkAreaAndComesBackByAnyRoad) {
   }
 }
 
+// The system moves a window from the pointer that the window manager sees, which synthetic input
+// does not press; so the title shows only that it starts the move, and an edge is really dragged.
+TEST_F(Frame, ATitleStartsTheSystemsMoveAndAnEdgeFollowsTheMouse) {
+  static int moves = 0;
+  const WNDPROC counter = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) CALLBACK {
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MOVE) ++moves;
+    return DefWindowProcW(window, message, wParam, lParam);
+  };
+  const HWND window = MakeFrame(kBothBoxes);
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(counter));
+  Skin().SkinWindow(window, {.doubleClickMaximizes = false});
+  Show(window);
+  SendMouse(window, WM_LBUTTONDOWN, {200, 12});
+  EXPECT_EQ(moves, 1);
+  SendMouse(window, WM_LBUTTONDOWN, {200, 40});
+  EXPECT_EQ(moves, 1);
+
+  const RECT before = WindowRectOf(window);
+  const std::jthread hand([corner = POINT{before.right - 2, before.bottom - 2}] {
+    SetCursorPos(corner.x, corner.y);
+    MouseDown();
+    for (int step = 1; step <= 10; ++step) {
+      Sleep(20);
+      SetCursorPos(corner.x + 5 * step, corner.y + 2 * step);
+      mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
+    }
+    Sleep(20);
+    MouseUp();
+  });
+  EXPECT_TRUE(WaitUntil([&] { return WindowRectOf(window).right == before.right + 50; }));
+  EXPECT_TRUE(WaitUntil([&] { return WindowRectOf(window).bottom == before.bottom + 20; }));
+}
+
 TEST_F(Frame, KeepsDockedChildrenAboveTheBottomBarAndTheWindowAboveItsLeastSize) {
   const HWND window = ShowSkinned({.bottomBarHeight = 24});
   const HWND child = MakeControl(window, "Static", "", 0, {});
@@ -212,6 +246,16 @@ TEST_F(Frame, AWindowOutlivesTheSkinEvenUnderAnotherSubclass) {
   SetWindowTextW(window, L"still here");
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   EXPECT_EQ(platform::TextOf(window), "still here");
+}
+
+TEST_F(Frame, GoingIntoTheBackgroundWritesAndStartsNoProgram) {
+  char folder[MAX_PATH] = "";
+  GetEnvironmentVariableA("windir", folder, sizeof folder);
+  const std::string tool = std::string(folder) + "\\empty.exe";
+  const HWND window = ShowSkinned();
+  SendMessageW(window, WM_ACTIVATEAPP, FALSE, 0);
+  Pump(200);
+  EXPECT_EQ(GetFileAttributesA(tool.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(Frame, RefusesAWindowThatItHasNotSkinned) {

@@ -4,6 +4,7 @@
 #include "platform/window.h"
 #include "skin/core/drawing.h"
 #include "skin/core/message_box.h"
+#include "skin/core/module.h"
 #include "tests/skin/windows/frame_fixture.h"
 #include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
@@ -81,6 +82,7 @@ TEST_F(Look, AStretchedPictureFollowsTheSizeAndAWindowsOwnWinsOverTheThemes) {
                                          BackgroundMode::Stretched));
   Skin().SetSkinTheme({.picture = SolidPicture(400, 300, kWhite)});
   EXPECT_TRUE(Shows(window, {300, 200}, kPureGreen));
+  SkinFirstSizePending = true;  // the first size of all leaves the window as it was
   SetWindowPos(window, nullptr, 0, 0, 800, 500, SWP_NOMOVE | SWP_NOZORDER);
   EXPECT_TRUE(Shows(window, {300, 200}, kPureRed));
   EXPECT_TRUE(Shows(window, {700, 450}, kPureGreen));
