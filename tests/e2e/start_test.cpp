@@ -1,5 +1,8 @@
+#include <cstring>
+
 #include <gtest/gtest.h>
 
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
@@ -16,48 +19,53 @@ constexpr char kVersion[] = "Velorin v1.5 测试版";
 
 struct Expected {
   POINT corner;
+  SIZE size;
   const char* className;
   const char* caption;
   bool visible = true;
   bool enabled = true;
 };
 
-// Every control that a person can see or that holds what the writer writes, where the form puts it.
+// Every control that a person can see or that holds what the writer writes, where the form puts it
+// and as large as it makes it.
 const Expected kControls[] = {
-    {kFaceCombo, "ComboBox", ""},
-    {kSizeCombo, "ComboBox", ""},
-    {kAlignCombo, "ComboBox", ""},
-    {kCaseCombo, "ComboBox", ""},
-    {kBoldTool, "VelorinPicBox", ""},
-    {kItalicTool, "VelorinPicBox", ""},
-    {{168, 72}, "VelorinTransLabel", kVersion, false},
-    {{86, 89}, "VelorinTransLabel", "全文大纲"},
-    {kInfoButton, "Button", "信息"},
-    {kBookTree, "SysTreeView32", ""},
-    {{208, 240}, "SysTreeView32", "", false},
-    {{40, 560}, "VelorinTransLabel", "查找："},
-    {kTreeSearch, "Edit", ""},
-    {{253, 96}, "VelorinTransLabel", "单张大纲/情节"},
-    {kPlotEditor, "Edit", "", true, false},
-    {{565, 96}, "VelorinTransLabel", "便签"},
-    {kNoteEditor, "Edit", "", true, false},
-    {kChapterEditor, "Edit", "", true, false},
-    {kFindButton, "Button", "查找"},
-    {kCountLabel, "VelorinTransLabel", "当前字数："},
-    {kClearButton, "Button", "清空"},
-    {kCountdownLabel, "VelorinTransLabel", ""},
-    {{902, 80}, "VelorinTransLabel", "预写字数"},
-    {kTargetEdit, "Edit", ""},
-    {{902, 129}, "VelorinTransLabel", "已有字数"},
-    {kRemainingEdit, "Edit", "", true, false},
-    {kLookupButton, "Button", "资料查询"},
-    {{901, 257}, "VelorinTransLabel", "自动保存控制"},
-    {kAutoSaveStart, "Button", "开始"},
-    {kAutoSaveStop, "Button", "停止"},
-    {{904, 408}, "VelorinTransLabel", "皮肤更换"},
-    {kSkinColorPicker, "VelorinColorPicker", ""},
-    {kBackgroundPanel, "VelorinDrawPanel", ""},
-    {kUsageLabel, "VelorinTransLabel", ""},
+    {{24, 32}, {880, 40}, "VelorinDrawPanel", ""},
+    {kFaceCombo, {100, 20}, "ComboBox", "宋体"},
+    {kSizeCombo, {100, 20}, "ComboBox", "9"},
+    {kAlignCombo, {72, 20}, "ComboBox", ""},
+    {kCaseCombo, {72, 20}, "ComboBox", ""},
+    {kBoldTool, {19, 20}, "VelorinPicBox", ""},
+    {kItalicTool, {19, 20}, "VelorinPicBox", ""},
+    {{623, 43}, {80, 20}, "VelorinColorPicker", "", false},
+    {{168, 72}, {128, 24}, "VelorinTransLabel", kVersion, false},
+    {{86, 89}, {56, 24}, "VelorinTransLabel", "全文大纲"},
+    {kInfoButton, {167, 24}, "Button", "信息"},
+    {kBookTree, {167, 384}, "SysTreeView32", ""},
+    {{208, 240}, {167, 384}, "SysTreeView32", "", false},
+    {{40, 560}, {32, 24}, "VelorinTransLabel", "查找："},
+    {kTreeSearch, {80, 24}, "Edit", ""},
+    {{253, 96}, {184, 16}, "VelorinTransLabel", "单张大纲/情节"},
+    {kPlotEditor, {308, 137}, "Edit", "", true, false},
+    {{565, 96}, {48, 16}, "VelorinTransLabel", "便签"},
+    {kNoteEditor, {323, 137}, "Edit", "", true, false},
+    {kChapterEditor, {647, 256}, "Edit", "", true, false},
+    {kFindButton, {88, 32}, "Button", "查找"},
+    {kCountLabel, {169, 16}, "VelorinTransLabel", "当前字数："},
+    {kClearButton, {88, 32}, "Button", "清空"},
+    {kCountdownLabel, {88, 16}, "VelorinTransLabel", ""},
+    {{902, 80}, {56, 16}, "VelorinTransLabel", "预写字数"},
+    {kTargetEdit, {64, 25}, "Edit", ""},
+    {{902, 129}, {56, 16}, "VelorinTransLabel", "已有字数"},
+    {kRemainingEdit, {64, 24}, "Edit", "", true, false},
+    {kLookupButton, {80, 32}, "Button", "资料查询"},
+    {{901, 257}, {74, 16}, "VelorinTransLabel", "自动保存控制"},
+    {kAutoSaveStart, {72, 32}, "Button", "开始"},
+    {kAutoSaveStop, {72, 32}, "Button", "停止"},
+    {{904, 408}, {72, 16}, "VelorinTransLabel", "皮肤更换"},
+    {kSkinColorPicker, {80, 24}, "VelorinColorPicker", ""},
+    {kBackgroundPanel, {88, 72}, "VelorinDrawPanel", ""},
+    {kUsageLabel, {88, 32}, "VelorinTransLabel", ""},
+    {{1016, 648}, {656, 520}, "Button", ""},
 };
 
 struct Fade {
@@ -131,6 +139,9 @@ TEST(Start, TheMainWindowHasEveryControlInItsPlace) {
     SCOPED_TRACE(testing::Message() << control.corner.x << ", " << control.corner.y);
     const HWND found = program.Control(control.corner);
     if (!found) continue;
+    const RECT rect = platform::WindowRectOf(found);
+    EXPECT_EQ(platform::Width(rect), control.size.cx);
+    EXPECT_EQ(platform::Height(rect), control.size.cy);
     EXPECT_EQ(ClassNameOf(found), control.className);
     if (*control.caption) {
       EXPECT_EQ(TextOf(found), control.caption);
@@ -141,7 +152,6 @@ TEST(Start, TheMainWindowHasEveryControlInItsPlace) {
 
   // The formatting bar is the parent of its tools, and the editors are the system's own.
   const HWND bar = program.Control({24, 32});
-  EXPECT_EQ(ClassNameOf(bar), "VelorinDrawPanel");
   EXPECT_EQ(GetParent(program.Control(kSizeCombo)), bar);
   EXPECT_EQ(GetParent(program.Control(kBoldTool)), bar);
   for (const POINT editor : {kChapterEditor, kPlotEditor, kNoteEditor}) {
@@ -194,6 +204,47 @@ TEST(Start, EscapeDuringTheFadeEndsTheProgramWithoutAMainWindow) {
   SetForegroundWindow(splash);
   PostMessageW(splash, WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// The file itself: its icon in the three sizes that Windows asks for, its version, and a manifest
+// without which typed Chinese turns into question marks.
+TEST(Start, TheProgramFileCarriesItsIconVersionAndManifest) {
+  const std::string file = platform::ParentFolder(platform::ProgramFolder()) + "Velorin.exe";
+  const platform::Owned<HMODULE, FreeLibrary> program(LoadLibraryExA(
+      file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+  ASSERT_TRUE(program) << file;
+  const auto resource = [&](LPCSTR name, LPCSTR type) {
+    const HRSRC found = FindResourceA(program.Get(), name, type);
+    if (!found) return std::string_view();
+    const HGLOBAL loaded = LoadResource(program.Get(), found);
+    return std::string_view(static_cast<const char*>(LockResource(loaded)),
+                            SizeofResource(program.Get(), found));
+  };
+
+  const std::string_view icons = resource(MAKEINTRESOURCEA(129), RT_GROUP_ICON);
+  ASSERT_FALSE(icons.empty());
+  for (const int side : {16, 32, 48}) {
+    auto* const directory = reinterpret_cast<BYTE*>(const_cast<char*>(icons.data()));
+    const int id = LookupIconIdFromDirectoryEx(directory, TRUE, side, side, LR_DEFAULTCOLOR);
+    const std::string_view image = resource(MAKEINTRESOURCEA(id), RT_ICON);
+    ASSERT_GE(image.size(), sizeof(BITMAPINFOHEADER)) << side;
+    EXPECT_EQ(reinterpret_cast<const BITMAPINFOHEADER*>(image.data())->biWidth, side);
+  }
+
+  const std::string_view version = resource(MAKEINTRESOURCEA(VS_VERSION_INFO), RT_VERSION);
+  constexpr DWORD kSignature = 0xFEEF04BD;
+  const std::size_t fixed =
+      version.find(std::string_view(reinterpret_cast<const char*>(&kSignature), sizeof kSignature));
+  ASSERT_NE(fixed, std::string_view::npos);
+  VS_FIXEDFILEINFO info{};
+  std::memcpy(&info, version.data() + fixed, std::min(sizeof info, version.size() - fixed));
+  EXPECT_EQ(info.dwFileVersionMS, MAKELONG(5, 1));
+  EXPECT_EQ(info.dwProductVersionMS, MAKELONG(5, 1));
+
+  const std::string manifest(resource(MAKEINTRESOURCEA(1), RT_MANIFEST));
+  EXPECT_TRUE(platform::Contains(manifest,
+                                 R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"));
+  EXPECT_TRUE(platform::Contains(manifest, ">zh-CN</activeCodePage>"));
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(Units, AGroupBoxIsTheParentOfItsUnitsAndPassesTheirEventsOn) {
 
 TEST_F(Units, AChapterEditorWrapsHasNoLimitAndCountsSelectionsInGbkBytes) {
   const DWORD style = StyleOf(form->chapter.Handle());
-  EXPECT_TRUE(style & (ES_MULTILINE | WS_VSCROLL));
+  EXPECT_EQ(style & (ES_MULTILINE | WS_VSCROLL), DWORD{ES_MULTILINE | WS_VSCROLL});
   EXPECT_FALSE(style & (ES_AUTOHSCROLL | WS_HSCROLL));
 
   // Far past the system's 30,000 characters, and past what a packed selection can hold.
