@@ -68,6 +68,28 @@ TEST_F(Desk, WhatIsTypedInANewChapterIsThereAfterARestart) {
   EXPECT_FALSE(program.Folder().Has("书籍\\誠運\\乛章.txt.bak"));
 }
 
+TEST_F(Desk, TheLastItemDoubleClickedIsSelectedAtTheNextStart) {
+  program.AddBook("甲", {{"一", "一的字"}});
+  program.AddBook("乙", {});
+  program.Start();
+  program.OpenChapter(0);
+  const HWND tree = program.Control(kBookTree);
+  const POINT book{26, program.TreeRow(2).y};  // on the label of a top-level item
+  DoubleClick(tree, book);                     // a book opens nothing
+  program.Settle();
+  EXPECT_EQ(Shown(), "一的字");
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "[树形框位置]\r\n位置=2\r\n"));
+
+  program.Start();
+  const HWND restarted = program.Control(kBookTree);
+  const LRESULT secondBook = SendMessageW(restarted, TVM_GETNEXTITEM, TVGN_NEXT,
+                                          SendMessageW(restarted, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  EXPECT_EQ(SendMessageW(restarted, TVM_GETNEXTITEM, TVGN_CARET, 0), secondBook);
+  EXPECT_FALSE(IsWindowEnabled(Editor()));
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
 TEST_F(Desk, AutoSaveCountsDownAndSaves) {
   program.AddBook("甲", {{"一", "旧"}});
   program.Start();
