@@ -101,6 +101,7 @@ TEST_P(FamiliesTest, EveryControlIsRegisteredInItsOwnFamilyOnce) {
       {"date and time", IndexInFamily(record.lists, gallery_.dateTime)},
       {"static", IndexInFamily(record.statics, gallery_.label)},
       {"toolbar", IndexInFamily(record.transparentControls, gallery_.toolbar)},
+      {"hot-key control", IndexInFamily(record.transparentControls, gallery_.hotKey)},
       {"group box", IndexInFamily(record.containers, gallery_.groupBox)},
   };
   for (const auto& [family, index] : cases) EXPECT_GE(index, 1) << family;
@@ -291,6 +292,13 @@ TEST_P(FamiliesTest, ButtonsStaticsToolbarsAndGroupBoxesKeepTheBackground) {
               IsNear(face, Blend(test::kThemeColor, kWhite, SkinVeilAlpha)))
       << face;
   EXPECT_GT(CountNear(gallery_.toolbar, {0, 0, 60, 30}, kBlack, 60), 5) << "the button's text";
+  EXPECT_TRUE(Shows(gallery_.hotKey, {SizeOf(gallery_.hotKey).cx - 10, 11}, test::kThemeColor, 3))
+      << "white is the key of the hot-key control";
+  const SIZE keySize = SizeOf(gallery_.hotKey);
+  EXPECT_GT(test::CountPixels(gallery_.hotKey, {3, 3, keySize.cx - 3, keySize.cy - 3},
+                              [](COLORREF pixel) { return !IsNear(pixel, test::kThemeColor, 30); }),
+            5)
+      << "its text";
   EXPECT_TRUE(Shows(gallery_.groupBox, {180, 60}, test::kThemeColor, 3));
   EXPECT_GT(CountNear(gallery_.groupBox, {70, 0, 130, 15}, kBlack, 60), 5) << "the caption";
   ExpectNoMagenta("at rest");

@@ -62,7 +62,7 @@ void FillLists(const Gallery& gallery) {
 
 }  // namespace
 
-Gallery::Gallery(bool skinned) {
+Gallery::Gallery(bool skinned, platform::ByteView picture) {
   const WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW,
                               .hCursor = LoadCursorA(nullptr, IDC_ARROW),
                               .lpszClassName = kClassName};
@@ -90,6 +90,7 @@ Gallery::Gallery(bool skinned) {
   label = Add(w, "STATIC", "静态文字", 0, {430, 230, 630, 252});
   toolbar = Add(w, TOOLBARCLASSNAMEA, "", CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER,
                 {140, 262, 420, 292});
+  hotKey = Add(w, HOTKEY_CLASSA, "", 0, {140, 300, 280, 322});
   groupBox = Add(w, "BUTTON", "分组", BS_GROUPBOX | BS_CENTER, {430, 260, 630, 335});
   boxedCheckBox = Add(groupBox, "BUTTON", "在框里", BS_AUTOCHECKBOX, {10, 25, 150, 47});
   SendMessageW(progressBar, PBM_SETPOS, 50, 0);
@@ -104,10 +105,13 @@ Gallery::Gallery(bool skinned) {
     return;
   }
   skin::WindowSkin& skin = skin::GlobalWindowSkin();
-  skin.SkinWindow(w);
+  skin.SkinWindow(w,
+                  {.backgroundPicture = picture, .backgroundMode = skin::BackgroundMode::TopLeft});
   const skin::RecordPtr record = skin::RecordOf(w);
   skin::SkinStatics(*record, w);  // statics are skinned in message boxes only
   skin.SkinTransparentControl(toolbar);
+  // A control that paints into the DC it is given and leaves its update region alone.
+  skin.SkinTransparentControl(hotKey, {.keyColor = RGB(255, 255, 255)});
   skin.SkinContainer(groupBox);
   ShowWindow(w, SW_SHOW);
   UpdateWindow(w);

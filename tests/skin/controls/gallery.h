@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/bytes.h"
 #include "platform/handle.h"
 #include "tests/skin/windows/frame_fixture.h"
 
@@ -17,14 +18,15 @@ inline constexpr int kVeilAlpha = 100;
 
 struct Gallery {
   // Skins it at once, in the mode that the skin is in, unless it is to stay bare.
-  explicit Gallery(bool skinned = true);
+  // `picture` is the window's own background, in place of the theme's colour.
+  explicit Gallery(bool skinned = true, platform::ByteView picture = {});
 
   HWND Window() const { return window.Get(); }
 
   platform::OwnedWindow window;
   HWND checkBox, radioButton, edit, dropDown, dropDownList, trackbar, progressBar, upDown, header,
       listBox, listView, treeView, memo, simpleCombo, ipAddress, dateTime, label, toolbar, groupBox,
-      boxedCheckBox;
+      boxedCheckBox, hotKey;
 };
 
 // Each test starts with the accent kAccent and the controls opaque, or see-through under white at
