@@ -1,116 +1,132 @@
-// How long a key press takes in the skinned chapter editor holding 100,000 characters, against the
-// same key in a bare edit of the same size, font and text on a thread of this program. Both are
-// measured in this one run, so only their ratio counts.
+// How long a key press takes in the real chapter editor, skinned, holding 100,000 characters,
+// with the count that follows it and the repaint, against the same key in a bare system edit of the
+// same size, font and text, in a program of its own as the real editor is. Both run at once and
+// take turns, so a busy machine slows both alike and only their ratio counts.
 #include <windows.h>
 
-#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "bench/clock.h"
-#include "platform/handle.h"
-#include "platform/text.h"
+#include "app/editor/fonts.h"
+#include "bench/support/bare_window.h"
+#include "bench/support/clock.h"
+#include "bench/support/figures.h"
+#include "bench/support/idle.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
 
 namespace {
 
-constexpr int kPresses = 41;
-constexpr double kMostRatio = 1.5;
 constexpr std::size_t kCharacters = 100'000;
+constexpr int kTurns = 12;
+constexpr int kKeysPerTurn = 4;  // a character, then Backspace, so the text stays as it was
+constexpr double kMostRatio = 1.5;
+constexpr double kAimRatio = 1.1;
+constexpr double kWaitMs = 10'000;
 
-std::string ChapterText() {
-  const std::wstring line = L"他回头望了一眼，山路上的雪已经没过了脚踝。\r\n";
-  std::wstring text;
-  while (text.size() < kCharacters) text += line;
-  return platform::FromWide(text);
+struct Side {
+  HWND top;
+  HWND edit;
+  POINT uncovered;  // where a click on the top window reaches it and brings it forward
+  std::vector<double> times;
+};
+
+void SendKey(bool typing) {
+  constexpr wchar_t kTyped = L'字';
+  const DWORD unicode = typing ? KEYEVENTF_UNICODE : 0;
+  const WORD key = typing ? 0 : VK_BACK;
+  const WORD scan = typing ? kTyped : static_cast<WORD>(MapVirtualKeyW(VK_BACK, MAPVK_VK_TO_VSC));
+  INPUT events[] = {{.type = INPUT_KEYBOARD, .ki = {.wVk = key, .wScan = scan, .dwFlags = unicode}},
+                    {.type = INPUT_KEYBOARD,
+                     .ki = {.wVk = key, .wScan = scan, .dwFlags = unicode | KEYEVENTF_KEYUP}}};
+  SendInput(std::size(events), events, sizeof(INPUT));
 }
 
-// From the key until the edit holds it and has painted it.
-double PressKey(HWND edit) {
-  const LRESULT before = SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0);
-  INPUT events[] = {{.type = INPUT_KEYBOARD, .ki = {.wScan = L'字', .dwFlags = KEYEVENTF_UNICODE}},
-                    {.type = INPUT_KEYBOARD,
-                     .ki = {.wScan = L'字', .dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}}};
+// From the key until its character is in and everything it changed is painted.
+double Press(const Side& side, bool typing) {
+  const LRESULT before = SendMessageW(side.edit, WM_GETTEXTLENGTH, 0, 0);
   const double start = bench::NowMs();
-  SendInput(std::size(events), events, sizeof(INPUT));
-  while (SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0) == before) SwitchToThread();
-  RedrawWindow(GetAncestor(edit, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  SendMessageW(edit, WM_NULL, 0, 0);  // returns once the thread has done what the key asked
+  SendKey(typing);
+  // A sent message is taken only between the handlers, so this also waits for the count.
+  while (SendMessageW(side.edit, WM_GETTEXTLENGTH, 0, 0) == before) {
+    if (bench::NowMs() - start > kWaitMs) return -1;
+    SwitchToThread();
+  }
+  bench::PaintNow(side.top);
   return bench::NowMs() - start;
 }
 
-double MedianPressMs(HWND edit) {
-  std::vector<double> times;
-  for (int press = 0; press < kPresses; ++press) {
-    times.push_back(PressKey(edit));
-    test::Pump(30);
+// False when a key did not arrive.
+bool TakeTurn(Side& side) {
+  test::Click(side.top, side.uncovered);
+  test::Click(side.edit, {20, 20});
+  // In the middle of the text, where the edit has the most to move.
+  const LRESULT middle = SendMessageW(side.edit, WM_GETTEXTLENGTH, 0, 0) / 2;
+  SendMessageW(side.edit, EM_SETSEL, middle, middle);
+  SendMessageW(side.edit, EM_SCROLLCARET, 0, 0);
+  SetCursorPos(0, GetSystemMetrics(SM_CYSCREEN) - 1);  // hovering nothing
+  bench::Settle(side.top);
+  for (int key = 0; key < kKeysPerTurn; ++key) {
+    const double elapsed = Press(side, key % 2 == 0);
+    if (elapsed < 0) return false;
+    side.times.push_back(elapsed);
+    bench::Settle(side.top);
   }
-  std::ranges::sort(times);
-  return times[times.size() / 2];
-}
-
-double SkinnedMs() {
-  test::Program program;
-  program.AddBook("卷一", {{"第一章", ChapterText()}});
-  program.Start();
-  program.OpenChapter(0);
-  const HWND editor = program.Control(test::kChapterEditor);
-  test::Click(editor);
-  test::Press({VK_CONTROL, VK_END});
-  program.Settle();
-  const double median = MedianPressMs(editor);
-  program.Quit();
-  return median;
-}
-
-// A plain window with a plain edit, run by a thread of its own as the program runs its editor.
-double BareMs(SIZE size, const std::string& fontFace, int fontHeight) {
-  HWND edit = nullptr;
-  const HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  std::jthread owner([&] {
-    const platform::OwnedWindow window(
-        CreateWindowExW(WS_EX_TOPMOST, L"Static", L"", WS_POPUP | WS_VISIBLE, 50, 50, size.cx + 40,
-                        size.cy + 40, nullptr, nullptr, nullptr, nullptr));
-    edit = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "",
-                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 20,
-                           20, size.cx, size.cy, window.Get(), nullptr, nullptr, nullptr);
-    const platform::OwnedFont font(CreateFontA(-fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                                               GB2312_CHARSET, 0, 0, 0, 0, fontFace.c_str()));
-    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
-    SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
-    SetWindowTextA(edit, ChapterText().c_str());
-    SetForegroundWindow(window.Get());
-    SetFocus(edit);
-    SendMessageW(edit, EM_SETSEL, -1, -1);
-    SetEvent(ready);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  });
-  WaitForSingleObject(ready, INFINITE);
-  CloseHandle(ready);
-  test::Pump(300);
-  const double median = MedianPressMs(edit);
-  PostThreadMessageW(GetWindowThreadProcessId(edit, nullptr), WM_QUIT, 0, 0);
-  return median;
+  return true;
 }
 
 }  // namespace
 
 int main() {
-  // The chapter editor's client size and its font as the program first shows it.
-  constexpr SIZE kEditorSize{647, 256};
-  const double skinned = SkinnedMs();
-  const double bare = BareMs(kEditorSize, "宋体", 12);
-  const double ratio = skinned / bare;
-  std::printf("A key in a chapter of %zu characters, median of %d presses:\n", kCharacters,
-              kPresses);
-  std::printf("  bare edit        %8.2f ms\n  skinned editor   %8.2f ms\n", bare, skinned);
-  std::printf("  ratio            %8.2f (at most %.1f, aim 1.1)\n", ratio, kMostRatio);
-  return ratio <= kMostRatio ? 0 : 1;
+  const std::string text = bench::ChapterText(kCharacters);
+  test::Program program;
+  program.AddBook("卷一", {{"第一章", text}});
+  program.Start();
+  program.OpenChapter(0);
+  Side skinned{program.Main(), program.Control(test::kChapterEditor), {10, 10}, {}};
+
+  program.Folder().Write("bare.txt", text);
+  const RECT size = platform::WindowRectOf(skinned.edit);
+  const bench::BareWindow bare({
+      .textFile = program.Folder().PathOf("bare.txt"),
+      .font = {.face = platform::TextOf(program.Control(test::kFaceCombo)),
+               .points =
+                   app::FontSizeInPoints(platform::TextOf(program.Control(test::kSizeCombo)))},
+      .size = {platform::Width(size), platform::Height(size)},
+      .style = platform::StyleOf(skinned.edit),
+      .extendedStyle = WS_EX_CLIENTEDGE,
+  });
+  if (!bare.Edit()) return 1;
+  // The two overlap on this screen, the bare one in the bottom-right corner, out of the way of the
+  // program's top-left corner.
+  const RECT outer = platform::WindowRectOf(bare.Window());
+  SetWindowPos(bare.Window(), nullptr, GetSystemMetrics(SM_CXSCREEN) - platform::Width(outer),
+               GetSystemMetrics(SM_CYSCREEN) - platform::Height(outer), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Side plain{
+      bare.Window(), bare.Edit(), {platform::Width(outer) - 15, platform::Height(outer) - 15}, {}};
+  std::printf("Pressing a key in %ld characters, %s %d points, %d x %d, median of %d keys:\n",
+              static_cast<long>(SendMessageW(skinned.edit, WM_GETTEXTLENGTH, 0, 0)),
+              platform::TextOf(program.Control(test::kFaceCombo)).c_str(),
+              app::FontSizeInPoints(platform::TextOf(program.Control(test::kSizeCombo))),
+              platform::Width(size), platform::Height(size), kTurns * kKeysPerTurn);
+
+  for (int turn = 0; turn < kTurns; ++turn) {
+    for (Side* side : turn % 2 == 0 ? std::array{&plain, &skinned} : std::array{&skinned, &plain}) {
+      if (!TakeTurn(*side)) {
+        std::printf("A key did not reach the %s; the focus was in %s.\n",
+                    side == &plain ? "bare edit" : "chapter editor",
+                    platform::ClassNameOf(GetForegroundWindow()).c_str());
+        return 1;
+      }
+    }
+  }
+  program.Quit();
+  const double bareMs = bench::Median(plain.times);
+  const double skinnedMs = bench::Median(skinned.times);
+  std::printf("  bare edit      %8.2f ms\n  chapter editor %8.2f ms\n", bareMs, skinnedMs);
+  std::printf("  (aim %.1f)\n", kAimRatio);
+  return bench::WithinLimit(skinnedMs / bareMs, kMostRatio) ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/clock.h"
+#include "bench/support/clock.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
 
