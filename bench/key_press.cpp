@@ -127,6 +127,7 @@ int main() {
   const double bareMs = bench::Median(plain.times);
   const double skinnedMs = bench::Median(skinned.times);
   std::printf("  bare edit      %8.2f ms\n  chapter editor %8.2f ms\n", bareMs, skinnedMs);
-  std::printf("  (aim %.1f)\n", kAimRatio);
-  return bench::WithinLimit(skinnedMs / bareMs, kMostRatio) ? 0 : 1;
+  const bool within = bench::WithinLimit(skinnedMs / bareMs, kMostRatio);
+  std::printf("  aiming at      %8.1f\n", kAimRatio);
+  return within ? 0 : 1;
 }
