@@ -21,15 +21,21 @@ HWND Add(HWND parent, const char* className, const char* text, DWORD style, cons
   return MakeControl(parent, className, text, style, place, extendedStyle);
 }
 
-void FillHeader(HWND header) {
+// The first item shows an icon, which the skin takes out of the image list at every paint.
+HIMAGELIST FillHeader(HWND header) {
+  const HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 0);
+  ImageList_AddIcon(images, LoadIconA(nullptr, IDI_APPLICATION));
+  SendMessageA(header, HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
   const char* captions[] = {"章节", "字数"};
   for (int i = 0; i < 2; ++i) {
-    HDITEMA item{.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT,
+    HDITEMA item{.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT | HDI_IMAGE,
                  .cxy = 80,
                  .pszText = const_cast<char*>(captions[i]),
-                 .fmt = HDF_LEFT | HDF_STRING};
+                 .fmt = HDF_LEFT | HDF_STRING | (i == 0 ? HDF_IMAGE : 0),
+                 .iImage = 0};
     SendMessageA(header, HDM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
   }
+  return images;
 }
 
 void FillToolbar(HWND toolbar) {
@@ -96,7 +102,7 @@ Gallery::Gallery(bool skinned, platform::ByteView picture) {
   SendMessageW(progressBar, PBM_SETPOS, 50, 0);
   SendMessageW(trackbar, TBM_SETRANGE, TRUE, MAKELPARAM(0, 100));
   SendMessageW(trackbar, TBM_SETPOS, TRUE, 50);
-  FillHeader(header);
+  images.Reset(FillHeader(header));
   FillToolbar(toolbar);
   FillLists(*this);
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <string>
 
@@ -23,6 +25,8 @@ struct Gallery {
 
   HWND Window() const { return window.Get(); }
 
+  // The header's, which it never destroys. It outlives the window.
+  platform::Owned<HIMAGELIST, ImageList_Destroy> images;
   platform::OwnedWindow window;
   HWND checkBox, radioButton, edit, dropDown, dropDownList, trackbar, progressBar, upDown, header,
       listBox, listView, treeView, memo, simpleCombo, ipAddress, dateTime, label, toolbar, groupBox,
