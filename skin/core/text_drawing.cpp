@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/handle.h"
 #include "platform/text.h"
@@ -18,6 +20,7 @@ constexpr int kOutlineAlpha = 150;
 constexpr int kTitleOutlineAlpha = 120;
 // Each fill darkens the smoothed edges further.
 constexpr int kTitleFills = 4;
+constexpr int kGlyphSamples = 4;  // along each axis, for every pixel of a title's glyphs
 
 gp::GpFont FontOf(const FontSpec& font) {
   return {font.face, static_cast<float>(font.size), font.style};
@@ -96,6 +99,50 @@ gp::GpPath GlyphsOf(std::string_view text, const gp::RectF& layout, const TextSt
   return path;
 }
 
+// The title's glyphs, smoothed, in one colour on a transparent layer of the given size. A path
+// filled without smoothing (Wine fills one from its points rounded to whole pixels) loses every
+// stroke thinner than a pixel that falls between two rows: an 11-pixel title lost the tops of its
+// characters. So the glyphs are filled at a finer scale, and each pixel of the layer gets the share
+// of its samples that they cover.
+class SmoothGlyphs {
+ public:
+  SmoothGlyphs(const gp::GpPath& glyphs, int width, int height, gp::Argb color)
+      : pixels_(static_cast<size_t>(width) * height) {
+    constexpr int n = kGlyphSamples;
+    std::vector<std::uint32_t> samples(pixels_.size() * n * n);
+    {
+      gp::GpBitmap fine;
+      fine.CreateFromScan0(width * n, height * n, width * n * 4, PixelFormat32bppARGB,
+                           samples.data());
+      gp::GpGraphics graphics(fine);
+      graphics.SetSmoothingMode(gp::SmoothingModeAntiAlias);
+      graphics.ScaleTransform(n, n);
+      Fill(graphics, glyphs, Black());
+      graphics.Flush(gp::FlushIntentionSync);
+    }
+    const std::uint32_t alpha = color >> 24;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        std::uint32_t covered = 0;
+        for (int row = y * n; row < (y + 1) * n; ++row) {
+          for (int column = x * n; column < (x + 1) * n; ++column) {
+            covered += samples[static_cast<size_t>(row) * width * n + column] >> 24;
+          }
+        }
+        const std::uint32_t share = (covered * alpha + 255 * n * n / 2) / (255 * n * n);
+        pixels_[static_cast<size_t>(y) * width + x] = share << 24 | (color & 0xFFFFFF);
+      }
+    }
+    layer_.CreateFromScan0(width, height, width * 4, PixelFormat32bppARGB, pixels_.data());
+  }
+
+  const gp::GpBitmap& Layer() const { return layer_; }
+
+ private:
+  std::vector<std::uint32_t> pixels_;  // the layer's, which it uses in place
+  gp::GpBitmap layer_;
+};
+
 }  // namespace
 
 int MeasureTextWidth(std::string_view text, const FontSpec& font) {
@@ -159,8 +206,9 @@ void DrawDialogTitleText(gp::GpGraphics& graphics, std::string_view text, const 
   Fill(sheet.Graphics(), glyphs, ColorRefToArgb(halo.color));
   sheet.Blur(shrunk.cx, shrunk.cy);
   Outline(sheet.Graphics(), glyphs, ColorRefToArgb(halo.color, kTitleOutlineAlpha), 2);
+  const SmoothGlyphs lettering(glyphs, width, height, ColorRefToArgb(style.color));
   for (int fill = 0; fill < kTitleFills; ++fill) {
-    Fill(sheet.Graphics(), glyphs, ColorRefToArgb(style.color));
+    sheet.Graphics().DrawImageRectI(lettering.Layer(), 0, 0, width, height);
   }
   sheet.DrawOn(graphics, MakeRectF(layout.x, layout.y, width, height));
 }

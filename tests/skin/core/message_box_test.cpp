@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <future>
 #include <optional>
 #include <string>
@@ -117,6 +118,34 @@ TEST_F(MessageBoxTest, FrameIsPaintedInTheThemeColour) {
   EXPECT_FALSE(PtInRegion(shape.Get(), 0, 0));
   EXPECT_TRUE(PtInRegion(shape.Get(), whole.right - 1, 50));
   test::SaveScreenshot("message_box", window);
+}
+
+// Small glyphs have strokes thinner than a pixel, which a fill that does not smooth can lose: the
+// top strokes of 示 and of 提's 扌 went, and 示 then began three rows below 提.
+TEST_F(MessageBoxTest, TitleIsWholeAndCentredInTheTitleBand) {
+  const OpenBox box(MB_OKCANCEL, "提示 ");
+  constexpr int kLeft = 25, kRight = 60, kBandHeight = 26;
+  std::vector<POINT> ink;
+  for (int y = 0; y < kBandHeight; ++y) {
+    for (int x = kLeft; x < kRight; ++x) {
+      const COLORREF color = test::PixelOf(box.Window(), {x, y});
+      if (GetRValue(color) + GetGValue(color) + GetBValue(color) < 200) ink.push_back({x, y});
+    }
+  }
+  ASSERT_FALSE(ink.empty());
+  const auto [left, right] =
+      std::minmax_element(ink.begin(), ink.end(), [](POINT a, POINT b) { return a.x < b.x; });
+  const int middle = (left->x + right->x) / 2;
+  int top[2] = {kBandHeight, kBandHeight};
+  int bottom = 0;
+  for (const POINT point : ink) {
+    int& characterTop = top[point.x > middle ? 1 : 0];
+    characterTop = std::min<int>(characterTop, point.y);
+    bottom = std::max<int>(bottom, point.y);
+  }
+  EXPECT_LE(std::abs(top[0] - top[1]), 1) << top[0] << " " << top[1];
+  EXPECT_NEAR((std::min(top[0], top[1]) + bottom) / 2.0, 17, 2);
+  EXPECT_GT(right->x - left->x, 16);  // both characters are there
 }
 
 TEST_F(MessageBoxTest, NoStaticShowsTheSystemsGrey) {
