@@ -110,7 +110,9 @@ void WindowSkin::SetControlTransparency(const ControlTransparency& transparency)
 void WindowSkin::SkinWindow(HWND window, const FrameOptions& options) {
   const RecordPtr record = AddSkinRecord(window);
   if (!record) return;
-  AddStyle(window, WS_SYSMENU);
+  // Without clipping, a child that is invalidated after the frame has painted may never be shown:
+  // the frame's own paint takes its update away.
+  AddStyle(window, WS_SYSMENU | WS_CLIPCHILDREN);
   SetDefaultTrackSizes(*record);
   record->backgroundMode = options.backgroundMode.value_or(SkinBackgroundMode);
   if (!options.backgroundPicture.empty()) SetOwnPicture(*record, options.backgroundPicture);

@@ -120,14 +120,16 @@ TEST_F(Panel, EachShapeCutsThePictureAndTheBackgroundShowsAround) {
     POINT picturePoint;
     POINT backgroundPoint;
   } cases[] = {
+      {Rectangle, red, {2, 2}, {-1, -1}},
       {RoundRectangle, red, {100, 1}, {0, 0}},
       {Ellipse, red, {100, 2}, {8, 8}},
       {Ellipse, red, {2, 50}, {199, 0}},
-      {RoundRectangle, dot, {100, 50}, {-1, -1}},
+      {Rectangle, dot, {100, 50}, {-1, -1}},
       {Rectangle, platform::AsBytes("no picture"), {-1, -1}, {100, 50}},
       {static_cast<PanelShape>(9), red, {-1, -1}, {100, 50}},
       {HorizontalSeparator, red, {-1, -1}, {100, 20}},
   };
+  // Each panel comes after the frame has been shown, and must still show its look.
   for (const auto& [shape, picture, picturePoint, backgroundPoint] : cases) {
     SCOPED_TRACE(static_cast<int>(shape));
     const platform::OwnedWindow window(MakeDrawingPanel(Frame(), kPanelPlace));
