@@ -126,5 +126,28 @@ TEST_F(Skin, TheLookUpWindowMaximisesRestoresAndResizesOverTheBuiltInPicture) {
   EXPECT_EQ(program.Quit(), 0U);
 }
 
+TEST_F(Skin, ADroppedPictureBecomesTheLookOfTheWindowsAndStays) {
+  constexpr COLORREF kGreen = RGB(0, 160, 60);
+  program.Folder().Write("green.bmp", platform::AsText(SolidPicture(400, 300, kGreen)));
+  constexpr POINT kRim{1, 30};
+  const COLORREF lightRim = Blend(kGreen, RGB(255, 255, 255), 180);
+  program.Start();
+  program.Drop(program.Control(kBackgroundPanel), {program.Folder().PathOf("green.bmp")});
+  EXPECT_TRUE(Shows(program.Main(), kRim, lightRim));
+  // What lies on the window takes the new background too.
+  EXPECT_TRUE(Shows(program.Control(kChapterEditor), {300, 100}, kGreen, 10));
+  EXPECT_TRUE(Shows(program.Control(kNoteEditor), {100, 60}, kGreen, 10));
+  EXPECT_TRUE(Shows(program.Control(kBackgroundPanel), {60, 55}, kGreen, 10));
+  SaveScreenshot("dropped_picture", program.Main());
+  EXPECT_EQ(program.Quit(), 0U);
+
+  program.Start();
+  EXPECT_TRUE(Shows(program.Main(), kRim, lightRim));
+  Click(program.Control(kLookupButton));
+  const HWND lookup = program.WaitForWindow(757, 414);
+  EXPECT_TRUE(Shows(lookup, kRim, lightRim));
+  EXPECT_EQ(program.Quit(), 0U);
+}
+
 }  // namespace
 }  // namespace test
