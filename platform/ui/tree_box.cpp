@@ -121,7 +121,8 @@ LRESULT TreeBox::OnNotify(const NMHDR& header) {
   const auto edited = [&] { return reinterpret_cast<const NMTVDISPINFOA&>(header).item; };
   switch (header.code) {
     case NM_DBLCLK:
-      if (ItemUnderMouse()) Raise(settings_.onDoubleClick);
+      // Beside a label a click selects nothing, so the selected item is not the one clicked.
+      if (HitAtMouse().flags & TVHT_ONITEM) Raise(settings_.onDoubleClick);
       break;
     case NM_RCLICK: OnRightClick(); return TRUE;
     case TVN_BEGINLABELEDITA:
@@ -142,13 +143,15 @@ void TreeBox::Renumber(int from) {
   ++revision_;
 }
 
-HTREEITEM TreeBox::ItemUnderMouse() const {
+TVHITTESTINFO TreeBox::HitAtMouse() const {
   const DWORD position = GetMessagePos();
   TVHITTESTINFO hit{.pt = {GET_X_LPARAM(position), GET_Y_LPARAM(position)}};
   ScreenToClient(Handle(), &hit.pt);
   Send(TVM_HITTEST, 0, &hit);
-  return hit.hItem;
+  return hit;
 }
+
+HTREEITEM TreeBox::ItemUnderMouse() const { return HitAtMouse().hItem; }
 
 // The control marks the item under a right click as if it were selected but leaves the selection
 // where it was, so a menu's "delete" would hit another item than the one the user sees marked.

@@ -16,6 +16,7 @@ class TreeBox : public Unit {
 
   struct Settings {
     bool hidden = false;
+    // Only on an item's label or icon.
     Event<> onDoubleClick;
     std::function<bool(int)> onLabelEditStarting;  // false refuses
     // With the typed text, or with none when the edit was cancelled. The item has not changed yet:
@@ -68,6 +69,8 @@ class TreeBox : public Unit {
   Item* At(int index) const;
   static int IndexOf(LPARAM itemData) { return reinterpret_cast<const Item*>(itemData)->index; }
   void Renumber(int from);
+  TVHITTESTINFO HitAtMouse() const;
+  // Also when the mouse is beside the item's label, or on its button.
   HTREEITEM ItemUnderMouse() const;
   void OnRightClick();
   void OnEndLabelEdit(const TVITEMA& item);

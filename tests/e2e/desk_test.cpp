@@ -68,12 +68,17 @@ TEST_F(Desk, WhatIsTypedInANewChapterIsThereAfterARestart) {
   EXPECT_FALSE(program.Folder().Has("书籍\\誠運\\乛章.txt.bak"));
 }
 
-TEST_F(Desk, TheLastItemDoubleClickedIsSelectedAtTheNextStart) {
+TEST_F(Desk, OnlyADoubleClickOnAChapterOpensItAndTheLastItemIsSelectedAtTheNextStart) {
   program.AddBook("甲", {{"一", "一的字"}});
   program.AddBook("乙", {});
   program.Start();
   program.OpenChapter(0);
   const HWND tree = program.Control(kBookTree);
+  SendMessageW(Editor(), EM_SETSEL, 1, 2);
+  DoubleClick(tree, {150, program.TreeRow(1).y});  // beside the open chapter's label: on no item
+  program.Settle();
+  EXPECT_EQ(SendMessageW(Editor(), EM_GETSEL, 0, 0), MAKELRESULT(1, 2));  // not opened again
+
   const POINT book{26, program.TreeRow(2).y};  // on the label of a top-level item
   DoubleClick(tree, book);                     // a book opens nothing
   program.Settle();
