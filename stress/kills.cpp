@@ -3,6 +3,8 @@
 // program must start again and show the library.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <array>
 #include <cstdio>
 #include <map>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/cards/card_files.h"
+#include "app/library/tree_store.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"
@@ -22,11 +25,10 @@ namespace {
 
 using Files = std::map<std::string, std::string>;  // by the path below the program's folder
 
-enum class Save { Menu, HotKey, AutoSave, ChapterSwitch, CardInsert };
-constexpr std::array<const char*, 5> kSaveNames{"menu 保存", "Ctrl+S", "auto-save",
-                                                "chapter switch", "card insert"};
+enum class Save { Menu, HotKey, AutoSave, ChapterSwitch, CardInsert, NewBook };
+constexpr std::array<const char*, 6> kSaveNames{
+    "menu 保存", "Ctrl+S", "auto-save", "chapter switch", "card insert", "new book, Ctrl+S"};
 constexpr std::array<const char*, 3> kChapters{"一", "二", "三"};
-constexpr int kLibraryItems = 1 + static_cast<int>(kChapters.size());
 constexpr int kAutoSaveMs = 5000;
 constexpr int kLongestSaveMs = 60;  // a save takes a few milliseconds; kills land before, in, after
 
@@ -56,6 +58,9 @@ Files WritersFiles(const test::Program& program) {
   }
   return files;
 }
+
+// What a write that was cut short leaves beside its file, never in its place.
+bool IsTemporary(std::string_view name) { return name.ends_with(".saving"); }
 
 // The leftmost of the title buttons, which the main window has at the right of its title.
 POINT MainMenuButton(HWND window) {
@@ -98,6 +103,15 @@ std::string About(std::string_view save, std::string_view file, std::string_view
   return text;
 }
 
+// A new book goes below all the others.
+std::string TreeAfterNewBook(const std::string& before, const std::string& item) {
+  platform::IniFile file(before);
+  app::Tree tree = app::LoadTreeFromIni(file).tree;
+  tree.push_back({item});
+  app::SaveTreeToIni(file, tree);
+  return file.Content();
+}
+
 class Round {
  public:
   Round(test::Program& program, stress::Chance& chance) : program_(program), chance_(chance) {}
@@ -119,7 +133,9 @@ class Round {
   test::Program& program_;
   stress::Chance& chance_;
   int open_ = 0;
+  int items_ = 1 + static_cast<int>(kChapters.size());  // what the tree shows
   HWND info_ = nullptr;
+  std::string book_;
   app::Card card_;
   std::string typed_;
   std::map<std::string, int> outcomes_;
@@ -136,6 +152,13 @@ void Round::Run(int number, stress::Verdict& verdict) {
     program_.Settle();
     card_ = {platform::TextOf(test::ControlAt(info_, kNameBox)),
              platform::TextOf(test::ControlAt(info_, kContentBox))};
+  } else if (save == Save::NewBook) {
+    book_ = "卷" + std::to_string(number);
+    program_.ChooseInTreeMenu(0, test::TreeMenu::NewBook);
+    const HWND tree = program_.Control(test::kBookTree);
+    (void)test::WaitUntil([&] { return SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0); });
+    test::Type(book_);
+    test::Press({VK_RETURN});  // the book is made now, and stored with the next save
   } else {
     test::Click(Editor());
     test::Press({VK_CONTROL, VK_END});
@@ -170,6 +193,7 @@ void Round::Trigger(Save save) {
       SendClicks(program_.Control(test::kBookTree), program_.TreeRow(1 + open_), 2);
       break;
     case Save::CardInsert: SendClicks(test::ControlAt(info_, kInsertButton), {8, 8}, 1); break;
+    case Save::NewBook: SendKeys({VK_CONTROL, 'S'}); break;
   }
   Sleep(waitMs);
 }
@@ -186,11 +210,16 @@ std::map<std::string, std::set<std::string>> Round::Expected(Save save, const Fi
     expected["配置\\人物配置.ini"].insert(cards.Content());
     return expected;
   }
+  if (save == Save::NewBook) {
+    const app::ProgramFiles files(program_.Folder().Path());
+    expected["配置\\a1.ini"].insert(TreeAfterNewBook(old("配置\\a1.ini"), book_));
+    expected["配置\\a2.ini"].insert(TreeAfterNewBook(old("配置\\a2.ini"), files.Book(book_)));
+  }
   // The chapter that was open when the save came; a switch stores where the writer went.
   for (int chapter = 0; chapter < static_cast<int>(kChapters.size()); ++chapter) {
     if (old(ChapterPath(chapter)) != typed_) expected[ChapterPath(chapter)].insert(typed_);
   }
-  for (int item = 0; item < kLibraryItems; ++item) {
+  for (int item = 0; item <= items_; ++item) {
     platform::IniFile settings(old("配置\\color.ini"));
     settings.Set("树形框位置", "位置", std::to_string(item));
     expected["配置\\color.ini"].insert(settings.Content());
@@ -204,6 +233,7 @@ void Round::Check(Save save, const Files& before, stress::Verdict& verdict) {
   const std::string kind = kSaveNames[static_cast<int>(save)];
   bool changed = false;
   for (const auto& [name, bytes] : before) {
+    if (IsTemporary(name)) continue;  // the next save of its file takes it away
     const auto now = after.find(name);
     if (now == after.end()) {
       verdict.Fail(About(kind, name, "is gone"));
@@ -212,7 +242,7 @@ void Round::Check(Save save, const Files& before, stress::Verdict& verdict) {
     if (now->second == bytes) continue;
     const auto allowed = expected.find(name);
     if (allowed != expected.end() && allowed->second.contains(now->second)) {
-      changed |= name.starts_with("书籍") || name.ends_with("人物配置.ini");
+      changed |= !name.ends_with("color.ini");
       continue;
     }
     verdict.Fail(About(kind, name, "holds neither its old nor its new bytes") + " (" +
@@ -220,7 +250,9 @@ void Round::Check(Save save, const Files& before, stress::Verdict& verdict) {
                  std::to_string(now->second.size()) + " now)");
   }
   for (const auto& [name, bytes] : after) {
-    if (!before.contains(name)) ++outcomes_["new file " + name];
+    if (!before.contains(name)) {
+      ++outcomes_[IsTemporary(name) ? "temporary file left beside" : "new file " + name];
+    }
   }
   ++outcomes_[kind + (changed ? ": new" : ": old")];
 }
@@ -231,7 +263,14 @@ void Round::Restart(stress::Verdict& verdict) {
     verdict.Fail("after a kill the program starts with a message: " + platform::TextOf(box));
     program_.Answer("");
   }
-  verdict.Check(program_.TreeItemCount() == kLibraryItems, "after a kill the library is not shown");
+  // Both tree files are whole, but the kill may have come between them; what they agree on shows.
+  app::TreeStore store(app::ProgramFiles(program_.Folder().Path()));
+  const app::ParallelTrees agreed = store.Load();
+  items_ = 0;
+  for (const app::Branch& book : agreed.names) items_ += 1 + static_cast<int>(book.children.size());
+  verdict.Check(
+      items_ >= 1 + static_cast<int>(kChapters.size()) && program_.TreeItemCount() == items_,
+      "after a kill the library is not shown whole");
   program_.OpenChapter(open_);
   const std::string shown = platform::TextOf(Editor());
   verdict.Check(shown == program_.Folder().Read(ChapterPath(open_)),
