@@ -116,9 +116,12 @@ LRESULT EditBox::OnCharacter(Message message) {
   const auto character = static_cast<wchar_t>(message.wParam);
   if (IS_HIGH_SURROGATE(character)) return 0;       // one "?" for the pair
   if (character == L'\r' && !multiLine_) return 0;  // the control would beep
-  if (character < L' ') return Unit::HandleMessage(message);
+  // Backspace and Enter bring in nothing that GBK cannot hold, so the whole text need not be looked
+  // at again; other control characters can paste.
+  const bool looked = character >= L' ' || character == L'\b' || character == L'\r';
+  if (!looked) return Unit::HandleMessage(message);
 
-  message.wParam = AsTyped(character, letterCase_);
+  if (character >= L' ') message.wParam = AsTyped(character, letterCase_);
   const Change outer = std::exchange(change_, Change::Typing);
   const LRESULT result = Unit::HandleMessage(message);
   change_ = outer;

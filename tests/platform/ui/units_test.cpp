@@ -169,6 +169,36 @@ TEST_F(Units, SettingTheTextRaisesTheChangedEventOnce) {
   }
 }
 
+void PutOnClipboard(HWND owner, std::wstring_view text) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  auto* const units = static_cast<wchar_t*>(GlobalLock(memory));
+  text.copy(units, text.size());
+  units[text.size()] = L'\0';
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+TEST_F(Units, ControlCharactersEditAsTheSystemDoesAndAPasteIsStillMadeGbk) {
+  platform::EditBox& chapter = form->chapter;
+  chapter.SetText("夜色\r\n灯下");
+  chapter.Select({chapter.Text().size(), 0});
+  form->changes = 0;
+  SendMessageW(chapter.Handle(), WM_CHAR, L'\b', 0);
+  EXPECT_EQ(chapter.Text(), "夜色\r\n灯");
+  SendMessageW(chapter.Handle(), WM_CHAR, L'\r', 0);
+  EXPECT_EQ(chapter.Text(), "夜色\r\n灯\r\n");
+  EXPECT_EQ(form->changes, 2);
+
+  // Ctrl+V reaches the control as a character too, and what it pastes is shown as it will be saved.
+  PutOnClipboard(form->Handle(), L"灯\uD55C");  // a Hangul syllable, which GBK lacks
+  form->line.SetText("");
+  SendMessageW(form->line.Handle(), WM_CHAR, 0x16, 0);
+  EXPECT_EQ(platform::WideTextOf(form->line.Handle()), L"灯?");
+}
+
 TEST_F(Units, TreeItemsGoByTheirDepthFirstIndex) {
   platform::TreeBox& tree = form->tree;
   EXPECT_EQ(tree.Add(platform::TreeBox::kNone, "书一"), 0);
