@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/editor/fonts.h"
@@ -30,7 +31,14 @@ struct Side {
   HWND top;
   HWND edit;
   POINT uncovered;  // where a click on the top window reaches it and brings it forward
-  std::vector<double> times;
+  std::vector<double> typed;
+  std::vector<double> erased;
+
+  std::vector<double> All() const {
+    std::vector<double> all = typed;
+    all.insert(all.end(), erased.begin(), erased.end());
+    return all;
+  }
 };
 
 void SendKey(bool typing) {
@@ -69,9 +77,10 @@ bool TakeTurn(Side& side) {
   SetCursorPos(0, GetSystemMetrics(SM_CYSCREEN) - 1);  // hovering nothing
   bench::Settle(side.top);
   for (int key = 0; key < kKeysPerTurn; ++key) {
-    const double elapsed = Press(side, key % 2 == 0);
+    const bool typing = key % 2 == 0;
+    const double elapsed = Press(side, typing);
     if (elapsed < 0) return false;
-    side.times.push_back(elapsed);
+    (typing ? side.typed : side.erased).push_back(elapsed);
     bench::Settle(side.top);
   }
   return true;
@@ -85,7 +94,7 @@ int main() {
   program.AddBook("卷一", {{"第一章", text}});
   program.Start();
   program.OpenChapter(0);
-  Side skinned{program.Main(), program.Control(test::kChapterEditor), {10, 10}, {}};
+  Side skinned{program.Main(), program.Control(test::kChapterEditor), {10, 10}, {}, {}};
 
   program.Folder().Write("bare.txt", text);
   const RECT size = platform::WindowRectOf(skinned.edit);
@@ -105,8 +114,11 @@ int main() {
   SetWindowPos(bare.Window(), nullptr, GetSystemMetrics(SM_CXSCREEN) - platform::Width(outer),
                GetSystemMetrics(SM_CYSCREEN) - platform::Height(outer), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  Side plain{
-      bare.Window(), bare.Edit(), {platform::Width(outer) - 15, platform::Height(outer) - 15}, {}};
+  Side plain{bare.Window(),
+             bare.Edit(),
+             {platform::Width(outer) - 15, platform::Height(outer) - 15},
+             {},
+             {}};
   std::printf("Pressing a key in %ld characters, %s %d points, %d x %d, median of %d keys:\n",
               static_cast<long>(SendMessageW(skinned.edit, WM_GETTEXTLENGTH, 0, 0)),
               platform::TextOf(program.Control(test::kFaceCombo)).c_str(),
@@ -124,9 +136,13 @@ int main() {
     }
   }
   program.Quit();
-  const double bareMs = bench::Median(plain.times);
-  const double skinnedMs = bench::Median(skinned.times);
-  std::printf("  bare edit      %8.2f ms\n  chapter editor %8.2f ms\n", bareMs, skinnedMs);
+  const double bareMs = bench::Median(plain.All());
+  const double skinnedMs = bench::Median(skinned.All());
+  for (const auto& [name, side, ms] :
+       {std::tuple{"bare edit     ", &plain, bareMs}, {"chapter editor", &skinned, skinnedMs}}) {
+    std::printf("  %s %8.2f ms  (a character %.2f, Backspace %.2f)\n", name, ms,
+                bench::Median(side->typed), bench::Median(side->erased));
+  }
   const bool within = bench::WithinLimit(skinnedMs / bareMs, kMostRatio);
   std::printf("  aiming at      %8.1f\n", kAimRatio);
   return within ? 0 : 1;
