@@ -1,5 +1,7 @@
 #include "skin/controls/control_brush.h"
 
+#include <utility>
+
 #include "skin/controls/painting.h"
 #include "skin/core/background.h"
 #include "skin/core/properties.h"
@@ -37,9 +39,13 @@ void PaintVeiledClientArea(SkinWindowRecord& record, HWND control, HDC dc) {
 HBRUSH HandOutVeiledBrush(SkinWindowRecord& record, HWND control, HDC dc) {
   PrepareForText(control, dc);
   ControlBrush& kept = CurrentBrushOf(record, control);
-  if (!kept.brush && kept.background) {
-    const HBITMAP pattern = BitmapOf(kept.background.Get());
+  const HBITMAP pattern = BitmapOf(kept.background.Get());
+  if (!kept.brush && pattern) {
     kept.brush.Reset(CreatePatternBrush(pattern));
+    kept.names = BrushNames(control, kept.brush.Get(), pattern);
+  }
+  // Again each time, as a hollow brush handed out in between takes the brush's name.
+  if (kept.brush) {
     kBrushProperty.Set(control, kept.brush.Get());
     kBrushBitmapProperty.Set(control, pattern);
   }
@@ -54,9 +60,34 @@ HBRUSH HandOutHollowBrush(HWND control, HDC dc) {
 }
 
 void ReleaseControlBrush(SkinWindowRecord& record, HWND control) {
-  if (record.controlBrushes.erase(control) == 0) return;
-  kBrushProperty.Remove(control);
-  kBrushBitmapProperty.Remove(control);
+  record.controlBrushes.erase(control);
+}
+
+BrushNames::BrushNames(HWND control, HBRUSH brush, HBITMAP bitmap)
+    : control_(control), brush_(brush), bitmap_(bitmap) {}
+
+BrushNames::BrushNames(BrushNames&& other) noexcept
+    : control_(std::exchange(other.control_, nullptr)),
+      brush_(std::exchange(other.brush_, nullptr)),
+      bitmap_(std::exchange(other.bitmap_, nullptr)) {}
+
+BrushNames& BrushNames::operator=(BrushNames&& other) noexcept {
+  if (this != &other) {
+    TakeOff();
+    control_ = std::exchange(other.control_, nullptr);
+    brush_ = std::exchange(other.brush_, nullptr);
+    bitmap_ = std::exchange(other.bitmap_, nullptr);
+  }
+  return *this;
+}
+
+BrushNames::~BrushNames() { TakeOff(); }
+
+// A window that is gone has no properties left, and one may name a later brush by now.
+void BrushNames::TakeOff() {
+  if (!control_) return;
+  if (kBrushProperty.Of(control_) == brush_) kBrushProperty.Remove(control_);
+  if (kBrushBitmapProperty.Of(control_) == bitmap_) kBrushBitmapProperty.Remove(control_);
 }
 
 }  // namespace skin

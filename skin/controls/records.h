@@ -121,12 +121,31 @@ struct ContainerSkinRecord {
   std::vector<DockedChildEntry> dockedChildren;
 };
 
+// What a control's "Kj_dxjb" and "Kj_wtjb" name: the brush handed out for it and its bitmap. When
+// these go, so do the properties that still name them, so that none is left naming a freed object.
+class BrushNames {
+ public:
+  BrushNames() = default;
+  BrushNames(HWND control, HBRUSH brush, HBITMAP bitmap);
+  BrushNames(BrushNames&& other) noexcept;
+  BrushNames& operator=(BrushNames&& other) noexcept;
+  ~BrushNames();
+
+ private:
+  void TakeOff();
+
+  HWND control_ = nullptr;
+  HBRUSH brush_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+};
+
 // The veiled background of a control's client area, and the pattern brush made of it for the
 // control-colour messages. Both are kept for as long as the stamp holds.
 struct ControlBrush {
   MemoryDc background;
   platform::OwnedBrush brush;
   BackgroundStamp stamp;
+  BrushNames names;  // last, so that the names go before what they name
 };
 
 }  // namespace skin

@@ -2,7 +2,9 @@
 // look of its telling states on the screen.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "skin/core/buttons.h"
 #include "skin/core/drawing.h"
 #include "skin/core/geometry.h"
+#include "skin/core/record_list.h"
 #include "skin/core/settings.h"
 #include "skin/core/skinned_control.h"
 #include "tests/skin/controls/gallery.h"
@@ -349,6 +352,45 @@ TEST_P(FamiliesTest, GdiObjectsStayFlat) {
   };
   const int bare = growthOver(false);
   EXPECT_LE(growthOver(true), bare + 2) << "over opening and closing";
+}
+
+// Each control-colour brush of the window's controls, with its bitmap.
+struct HandedOutBrush {
+  HWND control;
+  std::string className;
+  HGDIOBJ brush;
+  HGDIOBJ bitmap;
+};
+
+BOOL CALLBACK NoteBrush(HWND control, LPARAM list) {
+  const HANDLE brush = GetPropA(control, "Kj_dxjb");
+  if (brush && brush != GetStockObject(NULL_BRUSH)) {
+    reinterpret_cast<std::vector<HandedOutBrush>*>(list)->push_back(
+        {control, GetWindowClassName(control), brush, GetPropA(control, "Kj_wtjb")});
+  }
+  return TRUE;
+}
+
+TEST_P(FamiliesTest, ReleasingTheRecordFreesEveryBrushAndTakesItsNamesOff) {
+  // Of a type that the skin leaves alone, and so asks its parent for a brush.
+  test::MakeControl(gallery_.Window(), "BUTTON", "三态", BS_AUTO3STATE, {290, 300, 420, 322});
+  AtRest();
+  SetFocus(gallery_.edit);
+  test::Type("字");
+  Settle();
+  std::vector<HandedOutBrush> handed;
+  EnumChildWindows(gallery_.Window(), NoteBrush, reinterpret_cast<LPARAM>(&handed));
+  EXPECT_EQ(handed.empty(), !SeeThrough()) << "brushes are handed out for see-through controls";
+  EXPECT_EQ(std::ranges::count(handed, std::string(WC_BUTTONA), &HandedOutBrush::className),
+            SeeThrough() ? 1 : 0);
+
+  ReleaseSkinWindow(gallery_.Window());
+  for (const auto& [control, className, brush, bitmap] : handed) {
+    EXPECT_EQ(GetPropA(control, "Kj_dxjb"), nullptr) << className;
+    EXPECT_EQ(GetPropA(control, "Kj_wtjb"), nullptr) << className;
+    EXPECT_EQ(GetObjectType(brush), 0U) << className << ": the brush is freed";
+    EXPECT_EQ(GetObjectType(bitmap), 0U) << className << ": its bitmap is freed";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FamiliesTest, testing::Bool(), test::ModeName);
