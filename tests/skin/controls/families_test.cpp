@@ -161,6 +161,9 @@ TEST_P(FamiliesTest, ComboBoxesShowHoverAndKeepTheirChildren) {
   ExpectNoMagenta("over a combo box");
   AtRest();
   EXPECT_TRUE(Shows(list, {0, size.cy / 2}, Blend(veiled, kBlack, 80), 6));
+  SetFocus(list);
+  EXPECT_TRUE(Shows(list, {0, size.cy / 2}, Blend(veiled, kAccent, 200), 6)) << "focused";
+  AtRest();
 
   const HWND innerEdit = FindWindowExA(gallery_.dropDown, nullptr, "Edit", nullptr);
   const RECT inEdit = GetRectInParentWindow(innerEdit);
@@ -285,6 +288,20 @@ TEST_P(FamiliesTest, ButtonsStaticsToolbarsAndGroupBoxesKeepTheBackground) {
   test::Click(gallery_.checkBox);
   AtRest();
   EXPECT_TRUE(Shows(gallery_.checkBox, {0, SizeOf(gallery_.checkBox).cy / 2}, kCheckedBoxFrame, 8));
+
+  const HWND radio = gallery_.radioButton;
+  const RECT ring{0, 0, 16, SizeOf(radio).cy};
+  const int restDark = CountNear(radio, ring, kBlack, 100);
+  EXPECT_GT(restDark, 10) << "the ring";
+  const int restPlain = CountNear(radio, ring, test::kThemeColor, 3);
+  test::MoveMouse(radio, {6, SizeOf(radio).cy / 2});
+  EXPECT_TRUE(test::WaitUntil([&] {
+    return CountNear(radio, ring, test::kThemeColor, 3) < restPlain;
+  })) << "a glow around the ring when hot";
+  test::MouseDown();
+  test::MouseUp();
+  AtRest();
+  EXPECT_GT(CountNear(radio, ring, kBlack, 100), restDark + 10) << "the dot of a checked button";
 
   EXPECT_GT(CountNear(gallery_.label, Whole(gallery_.label), kBlack, 60), 10) << "its text";
   EXPECT_TRUE(Shows(gallery_.label, {190, 10}, test::kThemeColor, 3));
