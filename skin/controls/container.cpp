@@ -36,9 +36,12 @@ LRESULT OnPaint(ContainerSkinRecord& container) {
   return 0;
 }
 
-LRESULT OnShown(ContainerSkinRecord& container, LPARAM reason) {
-  PassOn(container.window, WM_SHOWWINDOW, TRUE, reason);
-  RepaintContainer(container, GetDCExcludingChildren(container.window).Get());
+// The previous procedure may do anything, so the container is looked up again after it.
+LRESULT OnShown(HWND window, LPARAM reason) {
+  PassOn(window, WM_SHOWWINDOW, TRUE, reason);
+  if (const auto container = FindControl(window, &SkinWindowRecord::containers)) {
+    RepaintContainer(*container, GetDCExcludingChildren(window).Get());
+  }
   return 0;
 }
 
@@ -56,7 +59,7 @@ std::optional<LRESULT> HandlePainting(ContainerSkinRecord& container, UINT messa
     case WM_PAINT: return OnPaint(container);
     case WM_ERASEBKGND: return EraseTransparently(wParam);
     case WM_SHOWWINDOW:
-      if (wParam == TRUE) return OnShown(container, lParam);
+      if (wParam == TRUE) return OnShown(container.window, lParam);
       break;
     case WM_MOVE:
       if (container.fillAlpha != kOpaque) InvalidateRect(container.window, nullptr, FALSE);
