@@ -39,7 +39,7 @@ constexpr char kInFolder[] = "--in-folder";
 constexpr char kDialogClass[] = "#32770";
 constexpr int kCharactersPerRound = 100;
 // How much the last part of the run may hold beyond the first.
-constexpr int kGdiSlack = 12, kWindowSlack = 4, kHandleSlack = 24;
+constexpr int kGdiSlack = 6, kWindowSlack = 4, kHandleSlack = 12;
 constexpr double kMemorySlackMb = 4;
 
 struct Figures {
@@ -81,6 +81,20 @@ Figures Measure() {
   }
   figures.memoryMb = static_cast<double>(committed) / (1024 * 1024);
   return figures;
+}
+
+// Animations, such as a title button's glow, hold a few objects for a moment; what a leak holds
+// stays. So the least of a few looks counts.
+Figures SteadyFigures() {
+  constexpr int kLooks = 3, kApartMs = 150;
+  Figures least = Measure();
+  for (int look = 1; look < kLooks; ++look) {
+    Sleep(kApartMs);
+    const Figures now = Measure();
+    least = {std::min(least.gdi, now.gdi), std::min(least.windows, now.windows),
+             std::min(least.handles, now.handles), std::min(least.memoryMb, now.memoryMb)};
+  }
+  return least;
 }
 
 // A picture to drop onto 更换背景: a small BMP file of one colour.
@@ -314,12 +328,13 @@ Figures MedianOf(std::vector<Figures> part) {
           median(&Figures::memoryMb)};
 }
 
+// Compares rounds that end in the same theme: a picture holds more objects than a colour.
 void Compare(const std::vector<Figures>& seen, stress::Verdict& verdict) {
-  // The first round makes what lives for the rest of the run, so it is left out.
-  const std::size_t part = std::max<std::size_t>(1, (seen.size() - 1) / 10);
-  const Figures first = MedianOf({seen.begin() + 1, seen.begin() + 1 + part});
+  const std::size_t part = std::max<std::size_t>(1, seen.size() / 10);
+  const Figures first = MedianOf({seen.begin(), seen.begin() + part});
   const Figures last = MedianOf({seen.end() - part, seen.end()});
-  std::printf("Medians of the first and the last %zu rounds:\n", part);
+  std::printf("Medians of the first and the last %zu of %zu rounds that end in a colour theme:\n",
+              part, seen.size());
   std::printf("  GDI objects %8d -> %8d  (slack %d)\n", first.gdi, last.gdi, kGdiSlack);
   std::printf("  windows     %8d -> %8d  (slack %d)\n", first.windows, last.windows, kWindowSlack);
   std::printf("  handles     %8d -> %8d  (slack %d)\n", first.handles, last.handles, kHandleSlack);
@@ -348,9 +363,10 @@ void Drive(const std::string& folder, int rounds, stress::Verdict& verdict) {
     soak.TypeIntoTheChapter(round);
     if (round % 2 == 0) soak.ChangeTheTheme(++themes);
     desk.Settle();
-    seen.push_back(Measure());
+    const Figures now = SteadyFigures();
+    // The first rounds make what lives for the rest of the run; changes alternate from a picture.
+    if (themes >= 2 && themes % 2 == 0) seen.push_back(now);
     if (round % 10 == 0 || round == 1) {
-      const Figures& now = seen.back();
       std::printf("  round %3d: %d GDI objects, %d windows, %d handles, %.1f MB, %.0f s\n", round,
                   now.gdi, now.windows, now.handles, now.memoryMb, stress::ElapsedMs() / 1000);
     }
