@@ -1,5 +1,8 @@
 // The painted frame of the program's windows, looked at and used from outside as a person would.
+#include <colordlg.h>
+
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,34 @@ void Drag(POINT from, POINT to) {
   }
   Pump(20);
   MouseUp();
+}
+
+// Plays the user in the colour dialog that the program has opened.
+void PickInColourDialog(const Program& program, COLORREF color) {
+  const HWND dialog = program.WaitForWindow([](HWND window) {
+    return platform::ClassNameOf(window) == "#32770" && IsWindowVisible(window);
+  });
+  ASSERT_TRUE(dialog);
+  const int parts[] = {GetRValue(color), GetGValue(color), GetBValue(color)};
+  const int fields[] = {COLOR_RED, COLOR_GREEN, COLOR_BLUE};
+  for (int i = 0; i < 3; ++i) SetDlgItemInt(dialog, fields[i], parts[i], FALSE);
+  PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+}
+
+// The left end of the window's dark rim, in the title band, where no control lies.
+POINT RimOf(HWND window) {
+  POINT rim{0, 12};
+  ClientToScreen(window, &rim);
+  const RECT place = platform::WindowRectOf(window);
+  return {rim.x - place.left, rim.y - place.top};
+}
+
+// Brings a window of the program to the front, as the user's click on it would.
+void Raise(const Program& program, HWND window) {
+  SetForegroundWindow(window);
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }));
+  program.Settle();
 }
 
 class Skin : public testing::Test {
@@ -146,6 +177,66 @@ TEST_F(Skin, ADroppedPictureBecomesTheLookOfTheWindowsAndStays) {
   Click(program.Control(kLookupButton));
   const HWND lookup = program.WaitForWindow(757, 414);
   EXPECT_TRUE(Shows(lookup, kRim, lightRim));
+  EXPECT_EQ(program.Quit(), 0U);
+}
+
+// The info window with its template editor, the find window and the look-up window, open together
+// while the user picks a colour in the main window.
+TEST_F(Skin, APickedColourChangesEveryOpenWindowAndStays) {
+  program.Start();
+  const HWND main = program.Main();
+  Click(program.Control(kInfoButton));
+  const HWND info = program.WaitForWindow(714, 515);
+  ASSERT_TRUE(info);
+  SaveScreenshot("info_picture", info);
+  Click(info, {18, GetSystemMetrics(SM_CYMENU) / 2});  // its menu bar works under the skin
+  program.ChooseInOpenMenu(0);
+  const HWND editor = program.WaitForWindow(357, 280);
+  ASSERT_TRUE(editor);
+  SaveScreenshot("template_editor_picture", editor);
+  Raise(program, main);
+  Click(program.Control(kFindButton));
+  const HWND find = program.WaitForWindow(452, 184);
+  ASSERT_TRUE(find);
+  SaveScreenshot("find_picture", find);
+  Raise(program, main);
+  Click(program.Control(kLookupButton));
+  const HWND lookup = program.WaitForWindow(757, 414);
+  ASSERT_TRUE(lookup);
+
+  Raise(program, main);
+  Click(program.Control(kSkinColorPicker));
+  PickInColourDialog(program, kRose);
+  const COLORREF darkRim = Blend(kRose, RGB(0, 0, 0), 180);
+  // What lies on the main window takes the colour too.
+  EXPECT_TRUE(Shows(program.Control(kChapterEditor), {300, 100}, kRose, 10));
+  EXPECT_TRUE(Shows(program.Control(kBookTree), {60, 300}, kRose, 10));
+  EXPECT_TRUE(Shows(program.Control(kTargetEdit), {40, 10}, kRose, 10));
+  // Each window is looked at alone, since they lie over one another.
+  for (const auto& [window, name] : {std::pair{editor, "template_editor_colour"},
+                                     {lookup, "lookup_colour"},
+                                     {find, "find_colour"},
+                                     {info, "info_colour"},
+                                     {main, "main_colour"}}) {
+    for (const HWND other : {main, info, editor, find, lookup}) {
+      if (other != window) ShowWindow(other, SW_HIDE);
+    }
+    program.Settle();
+    EXPECT_TRUE(Shows(window, RimOf(window), darkRim)) << name;
+    if (window == info) {
+      EXPECT_TRUE(Shows(ControlAt(info, {232, 96}), {100, 100}, kRose, 10));  // its content box
+    }
+    Pump(500);  // for the picture only: what the others uncovered takes its time to paint
+    SaveScreenshot(name, window);
+    for (const HWND other : {main, info, editor, find, lookup}) ShowWindow(other, SW_SHOWNA);
+  }
+  // The template editor has no owner, and would outlive the main window.
+  PostMessageW(editor, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+  EXPECT_EQ(program.Quit(), 0U);
+
+  program.Start();
+  EXPECT_TRUE(Shows(program.Main(), RimOf(program.Main()), darkRim));
   EXPECT_EQ(program.Quit(), 0U);
 }
 
