@@ -63,17 +63,16 @@ void LookupWindow::OnCreated() {
   form_->超文本浏览框1.SetAddress(startPage_);
 }
 
-void LookupWindow::OnSizeChanged() {
-  LayOut(kClockFromRight);
-  form_->按钮1.SetLeft(Width() - kButtonFromRight);
-}
+void LookupWindow::OnSizeChanged() { LayOut(kClockFromRight); }
 
 void LookupWindow::OnClockTimer() {
   form_->透明标签3.SetText(platform::DateTimeText(platform::LocalTime()));
 }
 
 void LookupWindow::LayOut(int clockFromRight) {
+  // The history button goes beside the widened address box, which it would otherwise cover.
   form_->编辑框1.SetWidth(Width() - kBesideAddress);
+  form_->按钮1.SetLeft(Width() - kButtonFromRight);
   const platform::Bounds address = form_->编辑框1.GetBounds();
   form_->列表框1.SetBounds(
       {address.left, address.top + address.height + 1, address.width, form_->列表框1.Height()});

@@ -107,7 +107,7 @@ TEST_F(Lookup, TheControlsFollowTheWindowsSize) {
   EXPECT_EQ(List().GetBounds(), (Bounds{59, 61, 607, 0}));
   EXPECT_EQ(Viewer().GetBounds(), (Bounds{0, 64, 750, 328}));
   EXPECT_EQ(Clock().GetBounds(), (Bounds{557, 393, 192, 16}));
-  EXPECT_EQ(Button().Left(), 306);
+  EXPECT_EQ(Button().Left(), 677);  // beside the address box, not over it
 
   window->SetBounds({20, 20, 900, 600});
   EXPECT_EQ(List().GetBounds(), (Bounds{59, 61, 750, 0}));
