@@ -35,6 +35,16 @@ std::vector<HWND> Descendants(HWND window) {
   return all;
 }
 
+// The tests are built one folder below the program, unless they are told to try another build.
+std::string ProgramFolderUnderTest() {
+  char named[MAX_PATH] = {};
+  const DWORD length = GetEnvironmentVariableA("VELORIN_PROGRAM_FOLDER", named, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return platform::ParentFolder(platform::ProgramFolder());
+  std::string folder(named, length);
+  if (!folder.ends_with('\\')) folder.push_back('\\');
+  return folder;
+}
+
 bool Says(HWND box, std::string_view words) {
   return std::ranges::any_of(Descendants(box),
                              [&](HWND child) { return platform::Contains(TextOf(child), words); });
@@ -43,9 +53,9 @@ bool Says(HWND box, std::string_view words) {
 }  // namespace
 
 Program::Program() {
-  // The tests are built one folder below the program.
+  const std::string from = ProgramFolderUnderTest();
   for (const char* file : {"Velorin.exe", "帮助.mht"}) {
-    const std::string built = platform::ParentFolder(platform::ProgramFolder()) + file;
+    const std::string built = from + file;
     EXPECT_TRUE(CopyFileA(built.c_str(), folder_.PathOf(file).c_str(), FALSE)) << built;
   }
   folder_.Write("配置\\color.ini", "[第几次]\r\n次数=1\r\n");
@@ -249,6 +259,19 @@ void Program::Drop(HWND target, const std::vector<std::string>& paths) const {
   ASSERT_TRUE(WriteProcessMemory(process_.Get(), remote, block.data(), block.size(), nullptr));
   PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
   Settle();
+}
+
+POINT TitleButton(HWND window, int position, bool menuButton) {
+  constexpr int kCloseWidth = 38;
+  constexpr int kButtonWidth = 26;
+  const DWORD style = platform::StyleOf(window);
+  const int others =
+      (menuButton ? 1 : 0) + (style & WS_MINIMIZEBOX ? 1 : 0) + (style & WS_MAXIMIZEBOX ? 1 : 0);
+  const int strip = others * kButtonWidth + kCloseWidth + others + 3;
+  const int left = platform::ClientRectOf(window).right + 1 - strip;
+  // A menu bar lies above the painted title.
+  const int title = GetMenu(window) ? GetSystemMetrics(SM_CYMENU) : 0;
+  return {left + (kButtonWidth + 1) * position - 13, title + 10};
 }
 
 HWND ControlAt(HWND window, POINT corner) {

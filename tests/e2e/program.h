@@ -35,6 +35,7 @@ struct Chapter {
 class Program : platform::Pinned {
  public:
   // Installed but not started: past its first run, and with the look-up browser aimed at loopback.
+  // The program comes from the folder that VELORIN_PROGRAM_FOLDER names, by default the build's.
   Program();
   // Kills the program if it still runs. One that has crashed fails the test.
   ~Program();
@@ -86,6 +87,10 @@ class Program : platform::Pinned {
   platform::OwnedHandle process_;
   HWND main_ = nullptr;
 };
+
+// The middle of a skinned window's title button, by its 1-based position from the left of the
+// strip of buttons. `menuButton` tells whether the window has a menu button first.
+POINT TitleButton(HWND window, int position, bool menuButton);
 
 // The innermost child or grandchild with its top-left corner at this place in `window`.
 HWND ControlAt(HWND window, POINT corner);
