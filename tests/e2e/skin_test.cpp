@@ -163,7 +163,12 @@ TEST_F(Skin, ADroppedPictureBecomesTheLookOfTheWindowsAndStays) {
   constexpr POINT kRim{1, 30};
   const COLORREF lightRim = Blend(kGreen, RGB(255, 255, 255), 180);
   program.Start();
+  Click(program.Control(kInfoButton));
+  const HWND info = program.WaitForWindow(714, 515);
   program.Drop(program.Control(kBackgroundPanel), {program.Folder().PathOf("green.bmp")});
+  EXPECT_TRUE(Shows(info, RimOf(info), Blend(kGreen, RGB(0, 0, 0), 180)));  // open beside it
+  PostMessageW(info, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(info); }));
   EXPECT_TRUE(Shows(program.Main(), kRim, lightRim));
   // What lies on the window takes the new background too.
   EXPECT_TRUE(Shows(program.Control(kChapterEditor), {300, 100}, kGreen, 10));
