@@ -21,11 +21,11 @@ using platform::TextOf;
 
 // In the find window, the info window, the template editor and the look-up window.
 constexpr POINT kFindBox{96, 31}, kReplaceBox{96, 69}, kFindNext{336, 31}, kReplace{336, 68},
-    kFindCancel{336, 144};
+    kReplaceAll{336, 105}, kFindCancel{336, 144}, kExactCase{25, 142}, kUpwards{144, 131};
 constexpr POINT kNameBox{272, 56}, kInsertButton{448, 48}, kContentBox{232, 96}, kNameList{560, 48},
-    kNamesButton{592, 344}, kOutlookBar{8, 40};
+    kNamesButton{592, 344}, kOutlookBar{8, 40}, kSaveCardButton{424, 411};
 constexpr POINT kTemplateBox{8, 32}, kTemplateOk{248, 232};
-constexpr POINT kAddressBox{59, 40};
+constexpr POINT kAddressBox{59, 40}, kHistoryButton{677, 38}, kPage{0, 64};
 // The colour dialog's boxes for red, green and blue.
 constexpr int kRedBox = 706, kGreenBox = 707, kBlueBox = 708;
 
@@ -75,6 +75,15 @@ class Journey : public testing::Test {
     program.Settle();
   }
 
+  // The cards of the folder that stands open in the info window.
+  static HWND OpenListOf(HWND info) {
+    for (HWND child = GetWindow(ControlAt(info, kOutlookBar), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      if (IsWindowVisible(child)) return child;
+    }
+    ADD_FAILURE() << "no list is shown";
+    return nullptr;
+  }
   // The top-level windows of other programs.
   std::vector<HWND> OthersWindows() const {
     const DWORD ours = GetProcessId(program.Process());
@@ -204,28 +213,49 @@ TEST_F(Journey, AWritersFirstDay) {
   program.Settle();
   EXPECT_TRUE(Contains(TextOf(Editor()), "走过石桥"));
   Look("09_replaced");
+  const std::string replaced = TextOf(Editor());
+  Click(ControlAt(find, kExactCase));
+  Click(ControlAt(find, kUpwards));
+  Click(ControlAt(find, kReplaceAll));  // nothing more to replace
+  program.Settle();
+  EXPECT_EQ(TextOf(Editor()), replaced);
   Click(ControlAt(find, kFindCancel));
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(find); }));
 
-  // The info window: a card of a person, the template editor and the names.
+  // The info window: a card of a person, changed and saved, a template, and the names.
   Click(program.Control(kInfoButton));
   const HWND info = program.WaitForWindow(714, 515);
   TypeInto(ControlAt(info, kNameBox), "沈青");
   TypeInto(ControlAt(info, kContentBox), "提灯的人");
   Click(ControlAt(info, kInsertButton));
   program.Settle();
+  const HWND persons = OpenListOf(info);
+  ASSERT_EQ(SendMessageW(persons, LB_GETCOUNT, 0, 0), 1);
+  Click(persons, {20, 8});
+  program.Settle();
+  EXPECT_EQ(TextOf(ControlAt(info, kContentBox)), "提灯的人");
+  TypeInto(ControlAt(info, kContentBox), "提青灯的人");
+  Click(ControlAt(info, kSaveCardButton));
+  program.Settle();
   Click(ControlAt(info, kNamesButton));
   program.Settle();
   EXPECT_EQ(SendMessageW(ControlAt(info, kNameList), LB_GETCOUNT, 0, 0), 100);
   Look("10_info_window", info);
-  Click(ControlAt(info, kOutlookBar), {40, 416 - 2 * 26 + 13});  // the second folder
-  Look("11_info_items", info);
+
   Click(info, {18, GetSystemMetrics(SM_CYMENU) / 2});  // the menu bar's only menu
   ClickInMenu(0, 4);
   const HWND templates = program.WaitForWindow(357, 280);
-  Look("12_template_editor", templates);
+  Click(ControlAt(templates, kTemplateBox));
+  Type("外貌：");
+  Look("11_template_editor", templates);
   Click(ControlAt(templates, kTemplateOk));
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(templates); }));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(templates); }));
+  Click(info, {18, GetSystemMetrics(SM_CYMENU) / 2});
+  ClickInMenu(1, 4);  // the persons' template
+  program.Answer("是否保存在应用格式！", IDCANCEL);
+  EXPECT_EQ(TextOf(ControlAt(info, kContentBox)), "外貌：");
+  Click(ControlAt(info, kOutlookBar), {40, 416 - 2 * 26 + 13});  // the second folder
+  Look("12_info_items", info);
   CloseByTitleButton(info, 2, true);
 
   // The look-up browser.
@@ -235,7 +265,12 @@ TEST_F(Journey, AWritersFirstDay) {
   Press({VK_CONTROL, 'A'});
   Type("http://127.0.0.1:9/梅");
   Press({VK_RETURN});
+  Click(ControlAt(lookup, kHistoryButton));
+  const HWND history = ControlAt(lookup, {59, 61});
+  EXPECT_TRUE(WaitUntil([&] { return platform::Height(platform::WindowRectOf(history)) == 120; }));
   Look("13_lookup", lookup);
+  Click(ControlAt(lookup, kPage));
+  EXPECT_TRUE(WaitUntil([&] { return platform::Height(platform::WindowRectOf(history)) == 0; }));
   CloseByTitleButton(lookup, 3, false);
 
   // The second chapter: written, then cleared, which keeps the file until the next save.
