@@ -19,6 +19,8 @@ struct CharacterCount {
 };
 
 CharacterCount CountCharacters(std::string_view text);
+// The same count as of the GBK form of the text, found without making that form.
+CharacterCount CountCharacters(std::wstring_view text);
 
 // How far a count is from the daily target; negative once it is past.
 std::string RemainingText(double remaining);

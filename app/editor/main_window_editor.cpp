@@ -5,6 +5,7 @@
 #include "app/shell/memory_trim.h"
 #include "platform/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/window.h"
 #include "skin/core/message_box.h"
 #include "skin/windows/window_skin.h"
 
@@ -134,7 +135,8 @@ void MainWindow::OnFontColorChanged() {
 }
 
 void MainWindow::OnEditorChanged() {
-  currentCharCount_ = CountCharacters(form_->编辑框文本.Text()).WithoutSymbols();
+  currentCharCount_ =
+      CountCharacters(platform::WideTextOf(form_->编辑框文本.Handle())).WithoutSymbols();
   StartMemoryTrimTimer(Handle());
   ShowCurrentCount();
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "skin/controls/control_brush.h"
+#include "skin/controls/edit.h"
 #include "skin/controls/list.h"
 #include "skin/core/buttons.h"
 #include "skin/core/geometry.h"
@@ -32,7 +33,7 @@ HBRUSH BrushFor(SkinWindowRecord& record, UINT message, HWND control, HDC dc) {
 
 bool ContentMayHaveMoved(const std::string& className, int code) {
   if (className == WC_EDITA) {
-    return code == EN_VSCROLL || code == EN_HSCROLL || code == EN_CHANGE || code == EN_UPDATE;
+    return code == EN_VSCROLL || code == EN_HSCROLL;
   }
   if (className == WC_LISTBOXA) return code == LBN_SELCHANGE || code == LBN_SELCANCEL;
   if (className == WC_COMBOBOXA) return code == CBN_KILLFOCUS || code == CBN_SELCHANGE;
@@ -52,8 +53,12 @@ void RepaintOnExpansion(const NMHDR* notice) {
 }  // namespace
 
 void RepaintOnCommand(HWND control, WPARAM command) {
-  if (control && ChildrenAreSeeThrough() &&
-      ContentMayHaveMoved(GetWindowClassName(control), HIWORD(command))) {
+  if (!control || !ChildrenAreSeeThrough()) return;
+  const std::string className = GetWindowClassName(control);
+  const int code = HIWORD(command);
+  if (className == WC_EDITA && (code == EN_CHANGE || code == EN_UPDATE)) {
+    RepaintEditedText(control, code);
+  } else if (ContentMayHaveMoved(className, code)) {
     InvalidateRect(control, nullptr, TRUE);
   }
 }

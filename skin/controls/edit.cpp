@@ -1,8 +1,11 @@
 #include "skin/controls/edit.h"
 
+#include <utility>
+
 #include "platform/window.h"
 #include "skin/controls/control_brush.h"
 #include "skin/controls/control_frame.h"
+#include "skin/controls/edit_lines.h"
 #include "skin/controls/painting.h"
 #include "skin/core/geometry.h"
 #include "skin/core/settings.h"
@@ -86,6 +89,38 @@ LRESULT PaintOverBackground(const Edit& edit) {
   return 0;
 }
 
+// Where the text changes at the selection or beside it, so that the lines it moves can be told. An
+// undo can change it anywhere.
+bool ChangesTextAtSelection(UINT message, WPARAM wParam) {
+  constexpr WPARAM kUndoCharacter = 0x1A;  // Ctrl+Z
+  switch (message) {
+    case WM_CHAR: return wParam != kUndoCharacter;
+    case WM_KEYDOWN: return wParam == VK_DELETE || wParam == VK_INSERT;  // Shift: cut, paste
+    case WM_IME_CHAR:
+    case WM_IME_COMPOSITION:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case EM_REPLACESEL: return true;
+    default: return false;
+  }
+}
+
+LRESULT PassOnChange(const Edit& edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND window = edit->window;
+  if (edit->beforeChange || !SkinTransparentControls || !SkinChildControls ||
+      !CanTellChangedLines(window)) {
+    return PassOn(window, message, wParam, lParam);
+  }
+  edit->beforeChange = ReadEditView(window);
+  const LRESULT result = PassOn(window, message, wParam, lParam);
+  if (const Edit still = FindControl(window, &SkinWindowRecord::edits)) {
+    if (std::exchange(still->updateUnanswered, false)) Invalidate(still);
+    still->beforeChange.reset();
+  }
+  return result;
+}
+
 LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const Edit edit = FindControl(window, &SkinWindowRecord::edits);
   if (!edit) return PassOn(window, message, wParam, lParam);
@@ -111,6 +146,7 @@ LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       if (SkinTransparentControls && wParam == 0) return PaintOverBackground(edit);
       break;
   }
+  if (ChangesTextAtSelection(message, wParam)) return PassOnChange(edit, message, wParam, lParam);
   return PassOn(window, message, wParam, lParam);
 }
 
@@ -120,6 +156,24 @@ void SkinEdit(SkinWindowRecord& record, HWND edit) {
   if (RegisterControl(record, &SkinWindowRecord::edits, {.window = edit}, EditSkinProc)) {
     kTextColorProperty.Set(edit, RGB(0, 0, 0));
   }
+}
+
+void RepaintEditedText(HWND window, int notification) {
+  const Edit edit = FindControl(window, &SkinWindowRecord::edits);
+  if (!edit || !edit->beforeChange) {
+    InvalidateRect(window, nullptr, TRUE);
+    return;
+  }
+  // The change is told once the control has laid out its lines and moved its caret.
+  edit->updateUnanswered = notification == EN_UPDATE;
+  if (edit->updateUnanswered) return;
+  const EditView after = ReadEditView(window);
+  const RowSpan rows = ChangedRows(*edit->beforeChange, after, ParagraphEndLine(window, after));
+  if (rows.top < rows.bottom) {
+    const RECT part = RowsRect(window, after, rows);
+    InvalidateRect(window, &part, TRUE);
+  }
+  edit->beforeChange = after;
 }
 
 }  // namespace skin

@@ -9,4 +9,9 @@ struct SkinWindowRecord;
 
 void SkinEdit(SkinWindowRecord& record, HWND edit);
 
+// For a see-through edit that tells its parent it is about to redraw or that its text changed:
+// repaints the lines whose text can differ when the change came from a key, a paste or a cut, and
+// the whole edit otherwise.
+void RepaintEditedText(HWND edit, int notification);
+
 }  // namespace skin

@@ -5,9 +5,11 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/handle.h"
+#include "skin/controls/edit_lines.h"
 #include "skin/controls/layout.h"
 #include "skin/core/background_stamp.h"
 #include "skin/core/font_spec.h"
@@ -40,6 +42,10 @@ struct EditSkinRecord {
   bool leftButtonDown = false;
   bool painting = false;  // off screen, background included
   MemoryDc buffer;
+  // From a key, a paste or a cut reaching the control until it has been handled, so that the change
+  // it reports repaints only the lines that it redrew.
+  std::optional<EditView> beforeChange;
+  bool updateUnanswered = false;  // told that it is about to redraw, with no change reported yet
 };
 
 enum class ListKind { ListBox, OwnerDrawnListBox, DropList, ListView, TreeView, Fields };

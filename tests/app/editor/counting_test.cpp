@@ -2,6 +2,7 @@
 
 #include "app/editor/character_count.h"
 #include "app/editor/fonts.h"
+#include "platform/text.h"
 
 namespace app {
 namespace {
@@ -27,6 +28,26 @@ TEST(CharacterCount, LettersDigitsAndChineseCountButSymbolsDoNot) {
   };
   for (const auto& [text, count] : cases) {
     EXPECT_EQ(CountCharacters(text).WithoutSymbols(), count) << text;
+  }
+}
+
+// Counted from the editor's own text, the count is the one of its GBK form, byte quirks included.
+TEST(CharacterCount, WideTextCountsAsItsGbkForm) {
+  const std::wstring cases[] = {
+      L"你好，world 2024！\r\n",
+      L"ＡＢ１２　。誠運乛",
+      L"\x7F你好",  // a DEL takes a lead byte
+      L"€a\x80"
+      L"b",                    // single bytes above 0x7F
+      L"\xD83D\xDE00x\xD800",  // a pair and a lone half
+      L"😀\u00E9\u0101",        // what GBK cannot hold
+  };
+  for (const std::wstring& text : cases) {
+    const CharacterCount wide = CountCharacters(text);
+    const CharacterCount narrow = CountCharacters(platform::FromWide(text));
+    EXPECT_EQ(wide.WithoutSymbols(), narrow.WithoutSymbols()) << platform::FromWide(text);
+    EXPECT_EQ(wide.halfWidthSymbols, narrow.halfWidthSymbols) << platform::FromWide(text);
+    EXPECT_EQ(wide.fullWidthSymbols, narrow.fullWidthSymbols) << platform::FromWide(text);
   }
 }
 

@@ -155,6 +155,44 @@ TEST_P(SeeThroughTest, EditsShowTheBackgroundAfterTypingDeletingAndScrolling) {
   }
 }
 
+// Only the lines that a change can redraw are repainted, so each of these re-wraps lines below the
+// caret, takes text from the line above it or moves every line below it.
+TEST_P(SeeThroughTest, AMemoShowsNoRemainsAfterChangesInsideWrappedParagraphs) {
+  const HWND memo = gallery_.memo;
+  SetFocus(memo);
+  HideCaret(memo);
+  std::string paragraph;
+  for (int word = 1; word <= 30; ++word) paragraph += "字" + std::to_string(word) + " ";
+  SetWindowTextA(memo, (paragraph + "\r\n" + paragraph + "\r\n末行").c_str());
+  const auto caretAt = [memo](int line, int offset) {
+    const LRESULT at = SendMessageW(memo, EM_LINEINDEX, line, 0) + offset;
+    SendMessageW(memo, EM_SETSEL, at, at);
+  };
+  const struct {
+    const char* change;
+    int line;
+    int offset;
+    std::vector<WORD> keys;
+    std::string typed;
+  } changes[] = {
+      {"typing that re-wraps a paragraph", 1, 2, {}, "写作写作"},
+      {"a Backspace at the start of a wrapped line", 2, 0, {VK_BACK}, ""},
+      {"Enter in the middle of a paragraph", 1, 5, {}, "\r"},
+      {"a Backspace that joins two paragraphs", 2, 0, {VK_BACK}, ""},
+      {"a Delete at the end of a line", 1, 0, {VK_END, VK_DELETE}, ""},
+  };
+  for (const auto& [change, line, offset, keys, typed] : changes) {
+    ExpectNoRemains(memo, "before a change");
+    caretAt(line, offset);
+    for (const WORD key : keys) test::Press({key});
+    if (!typed.empty()) test::Type(typed);
+    ExpectNoRemains(memo, change);
+  }
+  SendMessageW(memo, EM_SETSEL, 3, 40);
+  test::Type("换");
+  ExpectNoRemains(memo, "typing over a selection across lines");
+}
+
 TEST_P(SeeThroughTest, TreeAndListShowTheBackgroundAfterScrollingAndDeleting) {
   for (int item = 0; item < 20; ++item) {
     const std::string name = "第" + std::to_string(item + 4) + "章";
