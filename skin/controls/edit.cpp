@@ -167,7 +167,7 @@ void RepaintEditedText(HWND window, int notification) {
   // The change is told once the control has laid out its lines and moved its caret.
   edit->updateUnanswered = notification == EN_UPDATE;
   if (edit->updateUnanswered) return;
-  const EditView after = ReadEditView(window);
+  const EditView after = ReadEditView(window, edit->beforeChange->lineHeight);  // same font
   const RowSpan rows = ChangedRows(*edit->beforeChange, after, ParagraphEndLine(window, after));
   if (rows.top < rows.bottom) {
     const RECT part = RowsRect(window, after, rows);

@@ -36,7 +36,7 @@ bool CanTellChangedLines(HWND edit) {
   return (style & ES_MULTILINE) && !(style & (ES_AUTOHSCROLL | WS_HSCROLL));
 }
 
-EditView ReadEditView(HWND edit) {
+EditView ReadEditView(HWND edit, int lineHeight) {
   // Through pointers: the packed answer is wrong past 65,535.
   DWORD start = 0;
   DWORD end = 0;
@@ -46,12 +46,14 @@ EditView ReadEditView(HWND edit) {
                 .selectionStart = static_cast<int>(start),
                 .selectionEnd = static_cast<int>(end),
                 .selectionLine = Ask(edit, EM_LINEFROMCHAR, start),
-                .lineHeight = LineHeightOf(edit)};
+                .lineHeight = lineHeight > 0 ? lineHeight : LineHeightOf(edit)};
   SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&view.format));
   return view;
 }
 
 int ParagraphEndLine(HWND edit, const EditView& view) {
+  const int belowView = view.firstVisible + RowsInView(view);
+  if (view.selectionLine >= belowView - 1) return belowView;  // no need to read the text
   const std::wstring text = platform::WideTextOf(edit);
   const std::size_t from = std::min<std::size_t>(view.selectionEnd, text.size());
   const std::size_t end = std::wstring_view(text).find(L"\r\n", from);

@@ -26,8 +26,10 @@ struct RowSpan {
 
 // A word-wrapped multi-line edit without horizontal scrolling: the only kind whose rows are told.
 bool CanTellChangedLines(HWND edit);
-EditView ReadEditView(HWND edit);
-// The line on which the paragraph that holds the caret ends.
+// The line height is measured unless it is given.
+EditView ReadEditView(HWND edit, int lineHeight = 0);
+// The line on which the paragraph that holds the caret ends, or one below the view when the caret
+// is on the last line in view.
 int ParagraphEndLine(HWND edit, const EditView& view);
 
 // The rows that a change made where the selection was, or next to it, can have redrawn: a typed
