@@ -39,8 +39,9 @@ void SplashWindow::OnTimer() {
   if (alpha_ < kOpaque) return;
 
   时钟1.SetInterval(0);
+  // Esc during the hold closes the splash, but the main window comes all the same: only during
+  // the fade does Esc end the program.
   platform::Delay(kHoldMs);
-  if (!IsLoaded()) return;  // Esc
   Load<MainWindow>(ProgramFiles(platform::ProgramFolder()));
   Close();
 }

@@ -206,6 +206,23 @@ TEST(Start, EscapeDuringTheFadeEndsTheProgramWithoutAMainWindow) {
   EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
+TEST(Start, EscapeDuringTheHoldClosesTheSplashAndTheMainWindowStillComes) {
+  Program program;
+  program.Launch();
+  const HWND splash = SplashOf(program);
+  ASSERT_TRUE(splash);
+  ASSERT_TRUE(WaitUntil([&] {
+    BYTE alpha = 0;
+    return GetLayeredWindowAttributes(splash, nullptr, &alpha, nullptr) && alpha == 255;
+  }));
+  ASSERT_FALSE(program.FindWindowOfClass("Velorin")) << "the hold was over before Esc was sent";
+  SetForegroundWindow(splash);
+  PostMessageW(splash, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(splash); }));
+  program.WaitForMainWindow();
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
 // The file itself: its icon in the three sizes that Windows asks for, its version, and a manifest
 // without which typed Chinese turns into question marks.
 TEST(Start, TheProgramFileCarriesItsIconVersionAndManifest) {
