@@ -61,8 +61,6 @@ void RunMessageLoop() {
   }
 }
 
-void ProcessPendingMessages() { DispatchPending(); }
-
 void Delay(int milliseconds) {
   const ULONGLONG end = GetTickCount64() + milliseconds;
   while (DispatchPending()) {

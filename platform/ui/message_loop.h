@@ -14,8 +14,6 @@ class UiRuntime : Pinned {
 
 // Runs for as long as a form is loaded.
 void RunMessageLoop();
-// Handles the messages that are waiting now.
-void ProcessPendingMessages();
 // Waits while messages go on being handled. Any form may have closed by the time it returns.
 void Delay(int milliseconds);
 // Unloads every form and unwinds every message loop, those of open message boxes too.
