@@ -123,8 +123,9 @@ int InfoWindow::SelectedKey(CardGroup group) {
   return index < 0 ? CardIni::kNoCardKey : keys_[group][index];
 }
 
+// Each time a new, empty editor, also while another is open.
 void InfoWindow::OnMenuEditTemplate() {
-  LoadOnce<TemplateEditWindow>(files_.InSettings(kTemplateFileName), [] { return groupInUse_; });
+  Load<TemplateEditWindow>(files_.InSettings(kTemplateFileName), [] { return groupInUse_; });
 }
 
 void InfoWindow::ApplyTemplate(CardGroup group) {

@@ -203,6 +203,25 @@ TEST_F(Cards, ATemplateIsTypedAndAppliedWithItsShortcut) {
   const platform::IniFile items(program.Folder().Read("配置\\道具配置.ini"));
   EXPECT_EQ(app::DecryptFromHex(items.Get("道具", "-1")), "李四,别的内容");
   EXPECT_EQ(ItemCount(OpenList()), 0);
+
+  // Asked for while one is open, the editor opens anew and empty; the first keeps its text.
+  std::vector<HWND> editors;
+  for (const std::string_view typed : {"甲", ""}) {
+    Click(info, {18, GetSystemMetrics(SM_CYMENU) / 2});
+    program.ChooseInOpenMenu(0);
+    editors.push_back(program.WaitForWindow([&](HWND window) {
+      const RECT rect = platform::WindowRectOf(window);
+      return std::ranges::find(editors, window) == editors.end() && platform::Width(rect) == 357 &&
+             platform::Height(rect) == 280;
+    }));
+    ASSERT_TRUE(editors.back());
+    EXPECT_EQ(TextOf(ControlAt(editors.back(), kTemplateBox)), "");
+    Click(ControlAt(editors.back(), kTemplateBox));
+    Type(typed);
+  }
+  EXPECT_EQ(TextOf(ControlAt(editors.front(), kTemplateBox)), "甲");
+  for (const HWND editor : editors) PostMessageW(editor, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return std::ranges::none_of(editors, IsWindow); }));
 }
 
 TEST_F(Cards, ADoubleClickedNameIsOnTheClipboard) {
