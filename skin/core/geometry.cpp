@@ -78,12 +78,6 @@ RECT RectRelativeToRoot(HWND window) {
   return RectRelativeTo(GetAncestor(window, GA_ROOT), window);
 }
 
-RECT RectInSkinnedWindow(HWND window) {
-  if (FindSkinRecord(window) != 0) return {};
-  const RecordPtr owner = FindOwningRecord(window);
-  return RectRelativeTo(owner ? owner->window : nullptr, window);
-}
-
 RECT GetRectInParentWindow(HWND window) {
   return FindSkinRecord(window) != 0 ? RECT{} : RectRelativeTo(GetParent(window), window);
 }

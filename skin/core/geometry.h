@@ -36,8 +36,7 @@ RECT GetClientRectInWindow(HWND window);
 // A window's rectangle, measured from the corner of another window's rectangle.
 RECT RectRelativeTo(HWND reference, HWND window);
 RECT RectRelativeToRoot(HWND window);
-// These three give the empty rectangle for a window that has a record of its own.
-RECT RectInSkinnedWindow(HWND window);
+// These two give the empty rectangle for a window that has a record of its own.
 RECT GetRectInParentWindow(HWND window);
 RECT GetRectInParentClient(HWND window);
 

@@ -18,9 +18,10 @@ inline bool SkinFirstSizePending = false;
 // Starts GDI+, loads the icon and sets the default look. Runs before any window is skinned.
 void InitSkinModuleGlobals();
 
-// For the exit routine: gives every window that is still skinned its own procedure back and frees
-// the records and the background picture. It waits for a painter at work on another thread; once it
-// has returned, nothing is skinned or painted.
+// Gives every window that is still skinned its own procedure back and frees the records and the
+// background picture. It waits for a painter at work on another thread; once it has returned,
+// nothing is skinned or painted. Ending the skin's GDI+ does this first; on its own it leaves GDI+
+// running, which lets tests start afresh.
 void DetachAllSkinnedWindows();
 
 // The token, or 0 when GDI+ did not start.

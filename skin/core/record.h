@@ -155,11 +155,10 @@ struct SkinWindowRecord {
   FamilyList<ContainerSkinRecord> containers;
   std::map<HWND, ControlBrush> controlBrushes;
 
-  // The control last drawn hot, and the one that the mouse last moved over.
+  // The control last drawn hot.
   HoverFamily hotFamily = HoverFamily::Button;
   int hotControlIndex = 0;
   HWND hotEditParent = nullptr;
-  int hoverControlIndex = 0;
 };
 
 }  // namespace skin

@@ -28,7 +28,6 @@ bool TrackHover(SkinWindowRecord& record, HWND control, int index, HoverFamily f
   const HWND editParent = family == HoverFamily::Edit ? GetParent(control) : record.hotEditParent;
   const bool wasHot = record.hotControlIndex == index && record.hotFamily == family &&
                       record.hotEditParent == editParent;
-  record.hoverControlIndex = index;
   record.hotControlIndex = index;
   record.hotFamily = family;
   record.hotEditParent = editParent;
