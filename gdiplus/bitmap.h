@@ -62,6 +62,12 @@ class GpBitmap : public GpImage {
   // Measures between the outermost pixel centres, so an unturned picture comes out one pixel short.
   static void ComputeRotatedSize(float width, float height, int angle, float& rotatedWidth,
                                  float& rotatedHeight);
+
+ private:
+  // A picture loaded as an image need not be a bitmap: the create operations above stand in.
+  using GpImage::LoadFromBytes;
+  using GpImage::LoadFromFile;
+  using GpImage::LoadFromFileW;
 };
 
 }  // namespace gp

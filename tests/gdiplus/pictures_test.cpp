@@ -85,6 +85,14 @@ TEST_F(Pictures, AFailedSaveGivesNothing) {
   bitmap.UnlockBits(data);
 }
 
+// A bitmap comes only from its own create operations, which cannot yield a metafile.
+template <typename Picture>
+constexpr bool kLoadsAnyPicture = requires(Picture picture) {
+  picture.LoadFromBytes(Bytes());
+  picture.LoadFromFile("a.gif");
+};
+static_assert(kLoadsAnyPicture<GpImage> && !kLoadsAnyPicture<GpBitmap>);
+
 TEST_F(Pictures, BytesThatAreNoPictureLeaveTheWrapperEmpty) {
   for (const std::string_view bytes : {"", "just some words", "\x89PNG\r\n\x1A\n"}) {
     GpImage image(AnimatedGif());
