@@ -97,6 +97,5 @@ class MethodThunk<Result(Arguments...)> : platform::Pinned {
 };
 
 using WindowProcThunk = MethodThunk<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
-using ThreadRoutineThunk = MethodThunk<DWORD(void*)>;
 
 }  // namespace skin
