@@ -30,6 +30,14 @@ bool IsRichEdit(HWND window) {
   return name == "RichEdit20A" || name == "RichEdit20W";
 }
 
+// A part of the client area, where backgrounds are asked for: in window coordinates, inside the
+// control's edge.
+RECT InWindow(HWND window, RECT part) {
+  const RECT client = GetClientRectInWindow(window);
+  OffsetRect(&part, client.left, client.top);
+  return part;
+}
+
 LRESULT PassOnToControl(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return PassOn(window, message, wParam, lParam, kTransparentProperties);
 }
@@ -51,13 +59,13 @@ void PaintVeiled(const Control& control, Surface& snapshot) {
 
 // Shows a painting of that part of the client area, with the background for its key colour.
 void ShowKeyed(HWND window, COLORREF key, Surface& painting, const RECT& part) {
-  const MemoryDc picture = CreateControlBackground(window, part);
+  const MemoryDc picture = CreateControlBackground(window, InWindow(window, part));
   painting.CopyKeyedTo(picture.Get(), key);
   CopyPicture(picture.Get(), platform::WindowDc(window).Get(), {part.left, part.top});
 }
 
 void KeyFromScreen(HWND window, COLORREF key, const RECT& part) {
-  Surface painting(window, part);
+  Surface painting(window, InWindow(window, part));
   BitBlt(painting.Dc(), 0, 0, painting.Width(), painting.Height(), platform::WindowDc(window).Get(),
          part.left, part.top, SRCCOPY);
   ShowKeyed(window, key, painting, part);
@@ -79,9 +87,10 @@ void PaintKeyed(const Control& control, Surface& snapshot) {
 }
 
 LRESULT OnPaint(const Control& control) {
-  Surface snapshot(control->window, platform::ClientRectOf(control->window));
-  if (!snapshot) return PassOnToControl(control->window, WM_PAINT, 0, 0);
-  if (IsVeiled(control->window)) {
+  const HWND window = control->window;
+  Surface snapshot(window, InWindow(window, platform::ClientRectOf(window)));
+  if (!snapshot) return PassOnToControl(window, WM_PAINT, 0, 0);
+  if (IsVeiled(window)) {
     PaintVeiled(control, snapshot);
   } else {
     PaintKeyed(control, snapshot);

@@ -224,8 +224,42 @@ TEST_P(SeeThroughTest, TreeAndListShowTheBackgroundAfterScrollingAndDeleting) {
   ExpectEmpty(gallery_.treeView);
 }
 
+// Rows of three colours in turn, so that a background shown a row or two out of place differs.
+platform::Bytes StripedAcross() {
+  constexpr COLORREF kStripes[] = {RGB(200, 40, 40), RGB(40, 160, 40), RGB(40, 40, 200)};
+  gp::GpBitmap bitmap(640, 345);
+  gp::GpGraphics graphics(bitmap);
+  for (int row = 0; row < 345; ++row) {
+    Fill(graphics, MakeRectF(0, row, 640, 1), ColorRefToArgb(kStripes[row % 3]));
+  }
+  return bitmap.SaveToBytes(gp::ImageFormatPNG);
+}
+
+class KeyedControlTest : public test::GalleryTest {
+ protected:
+  Gallery gallery_{true, StripedAcross()};
+};
+
+TEST_P(KeyedControlTest, ItsKeyColourShowsWhatLiesBehindItsClientAreaInsideItsEdge) {
+  const HWND hotKey = gallery_.hotKey;  // white is its key colour
+  const RECT client = GetClientRectInWindow(hotKey);
+  ASSERT_GT(client.top, 0) << "the case needs a control with an edge";
+  Settle();
+  const std::vector<COLORREF> shown = Shown(hotKey);
+  const MemoryDc behind = CreateControlBackground(hotKey, client);
+  const int width = platform::Width(client);
+  int matching = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const COLORREF under =
+        GetPixel(behind.Get(), static_cast<int>(i) % width, static_cast<int>(i) / width);
+    matching += shown[i] == (under & 0xFFFFFF) ? 1 : 0;
+  }
+  EXPECT_GT(matching, static_cast<int>(shown.size()) * 3 / 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TypingTest, testing::Bool(), test::ModeName);
 INSTANTIATE_TEST_SUITE_P(Modes, SeeThroughTest, testing::Values(true), test::ModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, KeyedControlTest, testing::Bool(), test::ModeName);
 
 }  // namespace
 }  // namespace skin
