@@ -8,7 +8,12 @@
 namespace app {
 namespace {
 
-constexpr wchar_t kPreviousProcProperty[] = L"Velorin.HotKeyPreviousWndProc";
+// The procedure that each window with a hot key had before. Kept here rather than on the window:
+// it is needed for every message that the window gets.
+std::map<HWND, WNDPROC>& PreviousProcs() {
+  static std::map<HWND, WNDPROC> procs;
+  return procs;
+}
 
 // By the number that the system knows each key under.
 std::map<int, HotKey>& HotKeyTable() {
@@ -34,7 +39,8 @@ void UnregisterWhere(Condition condition) {
 }
 
 LRESULT CALLBACK HotKeyWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, kPreviousProcProperty));
+  const auto found = PreviousProcs().find(window);
+  const WNDPROC previous = found == PreviousProcs().end() ? DefWindowProcW : found->second;
   if (message == WM_HOTKEY && HotKeyTable().contains(static_cast<int>(wParam))) {
     // A copy, since the routine may end the window and the entry with it.
     const std::function<void()> onPressed = HotKeyTable()[static_cast<int>(wParam)].onPressed;
@@ -44,15 +50,15 @@ LRESULT CALLBACK HotKeyWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   if (message == WM_DESTROY) {
     UnregisterWhere([&](int, const HotKey& hotKey) { return hotKey.window == window; });
   }
-  if (message == WM_NCDESTROY) RemovePropW(window, kPreviousProcProperty);
+  if (message == WM_NCDESTROY) PreviousProcs().erase(window);
   return CallWindowProcW(previous, window, message, wParam, lParam);
 }
 
 void Subclass(HWND window) {
-  if (GetPropW(window, kPreviousProcProperty)) return;
+  if (PreviousProcs().contains(window)) return;
   const LONG_PTR previous =
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HotKeyWndProc));
-  SetPropW(window, kPreviousProcProperty, reinterpret_cast<HANDLE>(previous));
+  if (previous) PreviousProcs()[window] = reinterpret_cast<WNDPROC>(previous);
 }
 
 }  // namespace

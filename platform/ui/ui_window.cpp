@@ -1,5 +1,8 @@
 #include "platform/ui/ui_window.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui/form.h"
@@ -8,7 +11,33 @@
 namespace platform {
 namespace {
 
-constexpr wchar_t kObjectProperty[] = L"Velorin.Object";
+// The object behind each window of ours. A window property would do, but the system answers each
+// look-up with a trip to its server, and this is looked up for every message.
+class Objects {
+ public:
+  UiWindow* Of(HWND window) {
+    const std::lock_guard held(lock_);
+    const auto found = objects_.find(window);
+    return found == objects_.end() ? nullptr : found->second;
+  }
+  void Set(HWND window, UiWindow* object) {
+    const std::lock_guard held(lock_);
+    objects_[window] = object;
+  }
+  void Forget(HWND window) {
+    const std::lock_guard held(lock_);
+    objects_.erase(window);
+  }
+
+ private:
+  std::mutex lock_;
+  std::unordered_map<HWND, UiWindow*> objects_;
+};
+
+Objects& TheObjects() {
+  static auto* const objects = new Objects;  // messages can still come during the exit
+  return *objects;
+}
 
 void EnsureClass(const wchar_t* name) {
   const HINSTANCE program = GetModuleHandleW(nullptr);
@@ -28,12 +57,12 @@ void EnsureClass(const wchar_t* name) {
 UiWindow::~UiWindow() {
   if (!handle_) return;
   // Only a form that was never loaded gets here. The derived object is gone, so no more messages.
-  RemovePropW(handle_, kObjectProperty);
+  TheObjects().Forget(handle_);
   DestroyWindow(handle_);
 }
 
 UiWindow* UiWindow::Behind(HWND window) {
-  if (!window || !GetPropW(window, kObjectProperty)) return nullptr;
+  if (!window || !TheObjects().Of(window)) return nullptr;
   return reinterpret_cast<UiWindow*>(SendMessageW(window, kAskForUnitMessage, 0, 0));
 }
 
@@ -82,7 +111,7 @@ void UiWindow::Create(const Creation& creation, HWND parent, Bounds bounds) {
                       creation.style, bounds.left, bounds.top, bounds.width, bounds.height, parent,
                       nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!handle_) return;
-  SetPropW(handle_, kObjectProperty, this);
+  TheObjects().Set(handle_, this);
   classProcedure_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
 }
@@ -116,14 +145,14 @@ LRESULT UiWindow::PassOn(const Message& message) const {
 }
 
 LRESULT CALLBACK UiWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* const self = static_cast<UiWindow*>(GetPropW(window, kObjectProperty));
+  UiWindow* const self = TheObjects().Of(window);
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
 
   // A handler may close its own form; the objects stay until it has returned.
   const std::shared_ptr<Form> alive = self->form_.weak_from_this().lock();
   const LRESULT result = self->HandleMessage({message, wParam, lParam});
   if (message == WM_NCDESTROY) {
-    RemovePropW(window, kObjectProperty);
+    TheObjects().Forget(window);
     self->handle_ = nullptr;
   }
   return result;

@@ -74,6 +74,11 @@ LRESULT PaintOverBackground(const Edit& edit) {
   const HWND window = edit->window;
   edit->painting = true;
   const platform::PaintDc screen(window);
+  // A paint message can come with nothing to paint, as when a window is asked to finish painting.
+  if (IsRectEmpty(&screen.Dirty())) {
+    edit->painting = false;
+    return 0;
+  }
   if (const HDC buffer = BufferOf(edit)) {
     const RECT& dirty = screen.Dirty();
     SaveDC(buffer);

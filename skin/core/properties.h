@@ -7,13 +7,22 @@
 
 namespace skin {
 
+// The skin's own window properties. They are set on the window and read from a copy that the skin
+// keeps, which is right as long as only the skin sets them.
+HANDLE ReadProperty(HWND window, const char* name);
+void WriteProperty(HWND window, const char* name, HANDLE value);
+void EraseProperty(HWND window, const char* name);
+// For WM_NCDESTROY, once the window's procedures have seen it: the system drops the window's
+// properties, and the copies go with them.
+void ForgetProperties(HWND window);
+
 // One named property and the type of its value. A window that lacks it reads as 0.
 template <typename Value>
 struct Property {
   const char* name;
 
   Value Of(HWND window) const {
-    const auto bits = reinterpret_cast<UINT_PTR>(GetPropA(window, name));
+    const auto bits = reinterpret_cast<UINT_PTR>(ReadProperty(window, name));
     if constexpr (std::is_pointer_v<Value>) {
       return reinterpret_cast<Value>(bits);
     } else {
@@ -23,13 +32,13 @@ struct Property {
 
   void Set(HWND window, Value value) const {
     if constexpr (std::is_pointer_v<Value>) {
-      SetPropA(window, name, reinterpret_cast<HANDLE>(value));
+      WriteProperty(window, name, reinterpret_cast<HANDLE>(value));
     } else {
-      SetPropA(window, name, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(value)));
+      WriteProperty(window, name, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(value)));
     }
   }
 
-  void Remove(HWND window) const { RemovePropA(window, name); }
+  void Remove(HWND window) const { EraseProperty(window, name); }
 };
 
 // What a subclassed window carries. Indexes are 1-based.

@@ -14,7 +14,10 @@ LRESULT PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                const SubclassProperties& properties) {
   // A window that was destroyed while its message was being handled has no properties left.
   const WNDPROC previous = properties.previousProc.Of(window);
-  return CallWindowProcW(previous ? previous : DefWindowProcW, window, message, wParam, lParam);
+  const LRESULT result =
+      CallWindowProcW(previous ? previous : DefWindowProcW, window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) ForgetProperties(window);
+  return result;
 }
 
 std::string TextParameter(LPARAM lParam) {

@@ -23,7 +23,10 @@ constexpr Property<WNDPROC> kPreviousProcProperty{"ImagePanel_PreviousProc"};
 
 LRESULT CALLBACK PassOnFromPanel(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const WNDPROC previous = kPreviousProcProperty.Of(window);
-  return CallWindowProcW(previous ? previous : DefWindowProcW, window, message, wParam, lParam);
+  const LRESULT result =
+      CallWindowProcW(previous ? previous : DefWindowProcW, window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) ForgetProperties(window);
+  return result;
 }
 
 WNDPROC ReplaceProc(HWND window, WNDPROC proc) {
@@ -210,7 +213,9 @@ LRESULT ImagePanel::OnNcDestroy(WPARAM wParam, LPARAM lParam) {
   const HWND window = window_;
   const WNDPROC previous = kPreviousProcProperty.Of(window);
   Reset();
-  return CallWindowProcW(previous, window, WM_NCDESTROY, wParam, lParam);
+  const LRESULT result = CallWindowProcW(previous, window, WM_NCDESTROY, wParam, lParam);
+  ForgetProperties(window);
+  return result;
 }
 
 void ImagePanel::OnMouseMove() {
