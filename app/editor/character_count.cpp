@@ -42,18 +42,46 @@ class ByteCounter {
   bool taken_ = false;
 };
 
-// What FromWide makes of one unit, remembered: 0 until looked up, 0x1nn for the one byte nn, and
-// lead and trail byte for two. A novel holds a few thousand different characters.
-std::uint16_t GbkOf(wchar_t unit) {
-  static std::array<std::uint16_t, 0x10000> known{};
-  std::uint16_t& bytes = known[unit];
-  if (bytes == 0) {
-    const std::string gbk = platform::FromWide({&unit, 1});
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(gbk[at]); };
-    bytes = gbk.size() == 2 ? static_cast<std::uint16_t>(byte(0) << 8 | byte(1))
-                            : static_cast<std::uint16_t>(0x100 | (gbk.empty() ? 0 : byte(0)));
-  }
-  return bytes;
+// Where one UTF-16 unit goes in a count, taken from what FromWide makes of it. A unit whose GBK
+// form is one byte from the lead-byte range makes the counter take the next unit's first byte
+// along, so it cannot be counted on its own; nor can half of a surrogate pair, whose two units
+// become one byte.
+enum class Kind : std::uint8_t {
+  Unknown,  // not looked up yet
+  Lower,
+  Upper,
+  Digit,
+  Chinese,
+  HalfWidthSymbol,
+  FullWidthSymbol,
+  LineBreak,
+  NotAlone,
+};
+
+Kind KindOf(wchar_t unit) {
+  if (unit >= 0xD800 && unit <= 0xDFFF) return Kind::NotAlone;
+  const std::string gbk = platform::FromWide({&unit, 1});
+  if (gbk.size() != 1 && gbk.size() != 2) return Kind::NotAlone;
+  const auto first = static_cast<unsigned char>(gbk[0]);
+  if ((gbk.size() == 1) == (first >= kFirstLeadByte)) return Kind::NotAlone;
+  ByteCounter counter;
+  for (const char byte : gbk) counter.Take(static_cast<unsigned char>(byte));
+  const CharacterCount& one = counter.Count();
+  if (one.lowerCase) return Kind::Lower;
+  if (one.upperCase) return Kind::Upper;
+  if (one.digits) return Kind::Digit;
+  if (one.chinese) return Kind::Chinese;
+  if (one.halfWidthSymbols) return Kind::HalfWidthSymbol;
+  if (one.fullWidthSymbols) return Kind::FullWidthSymbol;
+  return Kind::LineBreak;
+}
+
+// Remembered for every unit once seen: a novel holds a few thousand different characters.
+Kind RememberedKindOf(wchar_t unit) {
+  static std::array<Kind, 0x10000> known{};
+  Kind& kind = known[unit];
+  if (kind == Kind::Unknown) kind = KindOf(unit);
+  return kind;
 }
 
 }  // namespace
@@ -65,22 +93,19 @@ CharacterCount CountCharacters(std::string_view text) {
 }
 
 CharacterCount CountCharacters(std::wstring_view text) {
-  // The two units of a pair become one byte together.
-  const auto isSurrogate = [](wchar_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; };
-  if (std::ranges::any_of(text, isSurrogate)) {
-    return CountCharacters(platform::FromWide(text));
-  }
-  ByteCounter counter;
+  std::array<int, static_cast<std::size_t>(Kind::NotAlone)> tally{};
   for (const wchar_t unit : text) {
-    const std::uint16_t bytes = GbkOf(unit);
-    if (bytes >> 8 == 1) {
-      counter.Take(static_cast<unsigned char>(bytes));
-    } else {
-      counter.Take(static_cast<unsigned char>(bytes >> 8));
-      counter.Take(static_cast<unsigned char>(bytes));
-    }
+    const Kind kind = RememberedKindOf(unit);
+    if (kind == Kind::NotAlone) return CountCharacters(platform::FromWide(text));
+    ++tally[static_cast<std::size_t>(kind)];
   }
-  return counter.Count();
+  const auto of = [&tally](Kind kind) { return tally[static_cast<std::size_t>(kind)]; };
+  return {.lowerCase = of(Kind::Lower),
+          .upperCase = of(Kind::Upper),
+          .digits = of(Kind::Digit),
+          .chinese = of(Kind::Chinese),
+          .halfWidthSymbols = of(Kind::HalfWidthSymbol),
+          .fullWidthSymbols = of(Kind::FullWidthSymbol)};
 }
 
 std::string RemainingText(double remaining) {

@@ -20,7 +20,7 @@ bool UnitTakesKey(MSG& key, const Form& form) {
 
 bool HandleKey(MSG& key) {
   if (key.message < WM_KEYFIRST || key.message > WM_KEYLAST) return false;
-  const UiWindow* const root = UiWindow::Behind(GetAncestor(key.hwnd, GA_ROOT));
+  const UiWindow* const root = UiWindow::Registered(GetAncestor(key.hwnd, GA_ROOT));
   if (!root) return false;
   const std::shared_ptr<Form> form = root->OwningForm().shared_from_this();
   return form->HandleShortcut(key) || UnitTakesKey(key, *form) || form->HandleTab(key);

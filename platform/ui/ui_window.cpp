@@ -61,6 +61,8 @@ UiWindow::~UiWindow() {
   DestroyWindow(handle_);
 }
 
+UiWindow* UiWindow::Registered(HWND window) { return window ? TheObjects().Of(window) : nullptr; }
+
 UiWindow* UiWindow::Behind(HWND window) {
   if (!window || !TheObjects().Of(window)) return nullptr;
   return reinterpret_cast<UiWindow*>(SendMessageW(window, kAskForUnitMessage, 0, 0));

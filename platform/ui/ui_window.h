@@ -36,8 +36,11 @@ class UiWindow : Pinned {
  public:
   virtual ~UiWindow();
 
-  // The object behind a window, or null when the window is not one of ours.
+  // The object behind a window, or null when the window is not one of ours. The window is asked,
+  // so that a control hears that one of its notifications or keys is about to be looked at.
   static UiWindow* Behind(HWND window);
+  // The same, without asking the window.
+  static UiWindow* Registered(HWND window);
 
   HWND Handle() const { return handle_; }
   bool Exists() const { return handle_ != nullptr; }
