@@ -39,11 +39,21 @@ int ComboBox::IndexOf(std::string_view text) const {
 }
 
 void ComboBox::OnCommand(int code) {
+  if (code == CBN_KILLFOCUS) HideSelection();
   if (code == CBN_EDITCHANGE) Raise(onTextEdited_);
   if (code != CBN_SELCHANGE) return;
   // The control tells of a choice before it shows it, and the handler wants to read the new text.
   Select(SelectedIndex());
   Raise(onSelected_);
+}
+
+// The system makes the box of an editable combo box show its selection without the focus too, so a
+// name left highlighted there would look as if the keyboard were still in it.
+void ComboBox::HideSelection() {
+  COMBOBOXINFO parts{.cbSize = sizeof parts};
+  if (GetComboBoxInfo(Handle(), &parts) && parts.hwndItem != Handle()) {
+    SendMessageW(parts.hwndItem, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+  }
 }
 
 // The closed height follows from that of the selection field, plus a frame that varies.

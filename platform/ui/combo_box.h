@@ -28,6 +28,7 @@ class ComboBox : public Unit {
  private:
   void OnCommand(int code) override;
   void FitHeight(int height);
+  void HideSelection();
 
   Event<> onSelected_;
   Event<> onTextEdited_;

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/color_picker.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/containers.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/list_box.h"
@@ -40,6 +41,7 @@ class Sample : public platform::Form {
   platform::EditBox chapter{*this, {10, 10, 200, 100}, {.multiLine = true, .onChanged = Count()}};
   platform::EditBox line{*this, {10, 120, 200, 24}, {.onChanged = Count()}};
   platform::ListBox list{*this, {220, 10, 80, 60}, {}};
+  platform::ComboBox sizes{*this, {220, 100, 80, 20}, {.editable = true, .items = {"9", "12"}}};
   platform::TreeBox tree{
       *this, {310, 10, 100, 150}, {.onLabelEditStarting = Starting(), .onLabelEditDone = Done()}};
   platform::GroupBox group{*this, {10, 160, 200, 100}};
@@ -301,6 +303,24 @@ TEST_F(Units, AColorPickerShowsItsColourAndLetsTheUserChooseAnother) {
   EXPECT_EQ(form->picker.Color(), RGB(250, 120, 30));
   Pump(100);
   EXPECT_EQ(PixelOf(form->picker.Handle(), {10, 12}), RGB(250, 120, 30));
+}
+
+TEST_F(Units, AnEditableComboBoxHidesItsSelectionWhenTheFocusLeaves) {
+  const auto selection = [&] {
+    COMBOBOXINFO parts{.cbSize = sizeof parts};
+    EXPECT_TRUE(GetComboBoxInfo(form->sizes.Handle(), &parts));
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(parts.hwndItem, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return end - start;
+  };
+  form->sizes.Focus();
+  form->sizes.Select(1);  // as a choice from the list does, this selects the whole text
+  ASSERT_EQ(selection(), 2U);
+  form->line.Focus();
+  EXPECT_EQ(selection(), 0U);
+  EXPECT_EQ(form->sizes.Text(), "12");
 }
 
 // Through the program's own message loop, which sees keys before the units do.
