@@ -40,7 +40,7 @@ class Journey : public testing::Test {
   HWND Editor() const { return program.Control(kChapterEditor); }
   std::string Read(const std::string& file) const { return program.Folder().Read(file); }
   void Look(std::string_view step, HWND window = nullptr) const {
-    program.Settle();
+    program.SettleAndPaint();
     SaveScreenshot(step, window);
   }
   // Clicks in a box, empties it and types there.

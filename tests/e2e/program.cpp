@@ -195,6 +195,25 @@ void Program::Settle() const {
   });
 }
 
+void Program::SettleAndPaint() const {
+  // A theme change makes the frame stale first and its controls only as the frame paints, so the
+  // screen is steady once nothing has waited for paint in several looks in a row.
+  const auto waitingForPaint = [&] {
+    return std::ranges::any_of(Windows(), [](HWND top) {
+      return GetUpdateRect(top, nullptr, FALSE) ||
+             std::ranges::any_of(Descendants(top),
+                                 [](HWND child) { return GetUpdateRect(child, nullptr, FALSE); });
+    });
+  };
+  constexpr int kSteadyLooks = 3;
+  int steady = 0;
+  (void)WaitUntil([&] {
+    Settle();
+    steady = waitingForPaint() ? 0 : steady + 1;
+    return steady == kSteadyLooks;
+  });
+}
+
 POINT Program::TreeRow(int row) const {
   const auto height = static_cast<int>(SendMessageW(Control(kBookTree), TVM_GETITEMHEIGHT, 0, 0));
   return {50, 2 + row * height + height / 2};

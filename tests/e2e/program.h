@@ -68,6 +68,8 @@ class Program : platform::Pinned {
   HWND WaitForBox(std::string_view words) const;
   // Returns when the program has dealt with all the input so far.
   void Settle() const;
+  // Also waits until its windows have painted what that input changed, as a screenshot needs.
+  void SettleAndPaint() const;
 
   // Rows count from 0 at the top of the tree as it is shown.
   POINT TreeRow(int row) const;
