@@ -325,6 +325,7 @@ TEST_F(Journey, AWritersFirstDay) {
   // The main window's own menu: save, about and help.
   Click(main, TitleButton(main, 1, true));
   ClickInMenu(1, 3);
+  Look("19_about", program.WaitForBox("陪你写长篇的小说写作助手"));
   program.Answer("陪你写长篇的小说写作助手");
   Click(main, TitleButton(main, 1, true));
   ClickInMenu(2, 3);
@@ -343,24 +344,24 @@ TEST_F(Journey, AWritersFirstDay) {
   TypeInto(GetDlgItem(colours, kRedBox), "40");
   TypeInto(GetDlgItem(colours, kGreenBox), "90");
   TypeInto(GetDlgItem(colours, kBlueBox), "160");
-  Look("19_colour_dialog", colours);
+  Look("20_colour_dialog", colours);
   Click(GetDlgItem(colours, IDOK));
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(colours); }));
   const int height = platform::ClientRectOf(main).bottom;
   EXPECT_TRUE(Shows(main, {0, height / 2}, Blend(RGB(40, 90, 160), RGB(0, 0, 0), 180)));
-  Look("20_colour_theme", main);
+  Look("21_colour_theme", main);
 
   const ScratchFolder pictures;
   pictures.Write("晨光.bmp", platform::AsText(StripedPicture(950, 593, {RGB(90, 130, 110)})));
   program.Drop(program.Control(kBackgroundPanel), {pictures.PathOf("晨光.bmp")});
   EXPECT_TRUE(program.Folder().Has("配置\\beijing.jpg"));
-  Look("21_picture_theme", main);
+  Look("22_picture_theme", main);
 
   // To the tray and back, by a double click and by the tray's menu.
   Click(main, TitleButton(main, 3, true));
   program.Answer("是否缩小至托盘");
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
-  Look("22_in_the_tray");
+  Look("23_in_the_tray");
   program.SendTrayClick(WM_LBUTTONDBLCLK);
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main); }));
   Click(main, TitleButton(main, 3, true));
@@ -368,7 +369,7 @@ TEST_F(Journey, AWritersFirstDay) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
   program.ChooseInTrayMenu(TrayMenu::ShowWindow);
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main); }));
-  Look("23_back_from_the_tray", main);
+  Look("24_back_from_the_tray", main);
 
   // Closing and declining the tray ends the program, with everything saved.
   Click(main, TitleButton(main, 3, true));
@@ -387,11 +388,18 @@ TEST_F(Journey, AWritersFirstDay) {
   EXPECT_EQ(TextOf(program.Control(kSizeCombo)), size);
   EXPECT_EQ(TextOf(program.Control(kFaceCombo)), face);
   EXPECT_EQ(TextOf(program.Control(kAlignCombo)), "居中对齐");
-  Look("24_next_start", program.Main());
+  Look("25_next_start", program.Main());
 
-  // The tray menu's exit ends it too.
+  // Sent to the tray by the close button, it ends from the tray's menu with the last words saved.
+  Click(Editor());
+  Press({VK_CONTROL, VK_END});
+  Type("次晨");
+  Click(program.Main(), TitleButton(program.Main(), 3, true));
+  program.Answer("是否缩小至托盘");
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(program.Main()); }));
   program.ChooseInTrayMenu(TrayMenu::Exit);
   EXPECT_EQ(program.WaitForExit(), 0u);
+  EXPECT_TRUE(Read(kChapter).ends_with("次晨"));
 }
 
 }  // namespace
