@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -50,6 +53,63 @@ std::string ToHalfWidth(std::string_view text) {
     result += fullWidth ? static_cast<char>(text[at + 1] ^ 0x80) : text[at];
   }
   return result;
+}
+
+std::string SystemFromWide(std::wstring_view text, unsigned codePage) {
+  const bool utf8 = codePage == CP_UTF8;
+  std::string narrow(text.size() * (utf8 ? 3 : 2), '\0');
+  narrow.resize(WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, text.data(),
+                                    static_cast<int>(text.size()), narrow.data(),
+                                    static_cast<int>(narrow.size()), nullptr, nullptr));
+  return narrow;
+}
+
+// Under Wine the system's conversion without best fit took 4 ms for a chapter of 1 MB. GBK holds
+// no state from one character to the next, so the system is asked once what it makes of every
+// UTF-16 unit, and the answers are looked up from then on: one byte below 0x100, or lead and trail.
+// A surrogate is no character alone; a text holding one goes to the system whole.
+constexpr std::uint16_t kAskTheSystem = 0xFFFF;  // 0xFF is no lead byte
+constexpr unsigned kUnits = 0x10000;
+
+bool IsSurrogate(unsigned unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
+// Empty when the system's answer cannot be taken apart unit by unit.
+std::vector<std::uint16_t> MakeGbkTable() {
+  std::wstring units;
+  units.reserve(kUnits);
+  for (unsigned unit = 0; unit < kUnits; ++unit) {
+    if (!IsSurrogate(unit)) units.push_back(static_cast<wchar_t>(unit));
+  }
+  const std::string bytes = SystemFromWide(units, kGbkCodePage);
+  std::vector<std::uint16_t> table(kUnits, kAskTheSystem);
+  std::size_t at = 0;
+  for (const wchar_t unit : units) {
+    if (at == bytes.size()) return {};
+    const auto first = static_cast<unsigned char>(bytes[at++]);
+    if (!IsDBCSLeadByteEx(kGbkCodePage, first)) {
+      table[unit] = first;
+      continue;
+    }
+    if (at == bytes.size()) return {};
+    table[unit] = static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(bytes[at++]));
+  }
+  if (at != bytes.size()) return {};
+  return table;
+}
+
+std::optional<std::string> GbkFromTable(std::wstring_view text) {
+  static const std::vector<std::uint16_t> table = MakeGbkTable();
+  if (table.empty()) return std::nullopt;
+  std::string narrow(text.size() * 2, '\0');
+  char* end = narrow.data();
+  for (const wchar_t unit : text) {
+    const std::uint16_t code = table[unit];
+    if (code == kAskTheSystem) return std::nullopt;
+    if (code > 0xFF) *end++ = static_cast<char>(code >> 8);
+    *end++ = static_cast<char>(code);
+  }
+  narrow.resize(static_cast<std::size_t>(end - narrow.data()));
+  return narrow;
 }
 
 }  // namespace
@@ -155,12 +215,10 @@ std::wstring ToWide(std::string_view text, unsigned codePage) {
 
 std::string FromWide(std::wstring_view text, unsigned codePage) {
   if (text.empty()) return {};
-  const bool utf8 = codePage == CP_UTF8;
-  std::string narrow(text.size() * (utf8 ? 3 : 2), '\0');
-  narrow.resize(WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, text.data(),
-                                    static_cast<int>(text.size()), narrow.data(),
-                                    static_cast<int>(narrow.size()), nullptr, nullptr));
-  return narrow;
+  if (codePage == kGbkCodePage) {
+    if (std::optional<std::string> gbk = GbkFromTable(text)) return std::move(*gbk);
+  }
+  return SystemFromWide(text, codePage);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/paths.h"
@@ -51,6 +53,32 @@ TEST(Text, TrimsAndConverts) {
   EXPECT_EQ(Trim(" 　"), "");
   EXPECT_EQ(FromWide(L"中\u00C4\uD55C"), "中??");
   EXPECT_EQ(ToWide("a中"), L"a中");
+}
+
+std::string SystemGbk(std::wstring_view text) {
+  std::string bytes(text.size() * 2, '\0');
+  bytes.resize(WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, text.data(),
+                                   static_cast<int>(text.size()), bytes.data(),
+                                   static_cast<int>(bytes.size()), nullptr, nullptr));
+  return bytes;
+}
+
+TEST(Text, GivesTheSystemsGbkForEveryUnitAndEveryMix) {
+  std::vector<unsigned> differing;
+  for (unsigned unit = 0; unit <= 0xFFFF; ++unit) {
+    const std::wstring alone(1, static_cast<wchar_t>(unit));
+    if (FromWide(alone) != SystemGbk(alone)) differing.push_back(unit);
+  }
+  EXPECT_TRUE(differing.empty()) << differing.size() << " units, the first U+" << std::hex
+                                 << differing.front();
+  const std::wstring_view mixes[] = {
+      std::wstring_view(L"a\0中", 3),  // a zero unit is kept
+      L"\u20AC\u00B7\u30FB\uE000\uF8F5\uFFFD",
+      L"中\U0001F600文",  // a pair beyond the plane
+      L"\xDE00\xD83D",    // halves the wrong way round
+      L"\xD800",
+  };
+  for (const std::wstring_view text : mixes) EXPECT_EQ(FromWide(text), SystemGbk(text));
 }
 
 TEST(Paths, AreTakenApartByCharacter) {
