@@ -21,5 +21,8 @@ DWORD StyleOf(HWND window);
 std::string ClassNameOf(HWND window);
 std::wstring WideTextOf(HWND window);
 std::string TextOf(HWND window);
+// The same for an edit control. One with many lines on the calling thread lends its own buffer, so
+// that a long chapter is not copied out before it is converted.
+std::string EditTextOf(HWND edit);
 
 }  // namespace platform

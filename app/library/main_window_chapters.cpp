@@ -5,6 +5,7 @@
 // belong together whenever one is shown.
 #include "app/shell/main_form.h"
 #include "platform/files.h"
+#include "platform/window.h"
 
 namespace app {
 namespace {
@@ -48,7 +49,7 @@ MainWindow::Unsaved MainWindow::WriteAll() {
 
   Unsaved unsaved;
   const auto save = [&](TextFile& file, const platform::EditBox& editor) {
-    if (!file.Save(editor.Text())) unsaved.texts.push_back(file.Path());
+    if (!file.Save(platform::EditTextOf(editor.Handle()))) unsaved.texts.push_back(file.Path());
   };
   if (chapter_) {
     save(chapter_->text, form_->编辑框文本);

@@ -161,6 +161,23 @@ TEST_F(Units, AChapterEditorWrapsHasNoLimitAndCountsSelectionsInGbkBytes) {
   EXPECT_EQ(shown.substr(start, end - start), L"一章");
 }
 
+TEST_F(Units, AnEditIsReadFromItsOwnBufferAsItsTextStands) {
+  std::string chapter;
+  for (int line = 0; line < 6'000; ++line) chapter += "夜色渐深，灯下写字。\r\n";
+  form->chapter.SetText(chapter);
+  EXPECT_EQ(platform::EditTextOf(form->chapter.Handle()), chapter);
+  // The control goes on growing and shrinking its buffer once it has lent it.
+  form->chapter.Select({chapter.size(), 0});
+  form->chapter.ReplaceSelection("续");
+  EXPECT_EQ(platform::EditTextOf(form->chapter.Handle()), chapter + "续");
+  EXPECT_EQ(form->chapter.Text(), chapter + "续");
+  form->chapter.SetText("");
+  EXPECT_EQ(platform::EditTextOf(form->chapter.Handle()), "");
+
+  form->line.SetText("一行");  // lends no buffer
+  EXPECT_EQ(platform::EditTextOf(form->line.Handle()), "一行");
+}
+
 TEST_F(Units, SettingTheTextRaisesTheChangedEventOnce) {
   for (platform::EditBox* edit : {&form->chapter, &form->line}) {
     form->changes = 0;
