@@ -1,5 +1,6 @@
 #include "skin/core/picture.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,28 @@ struct BuiltInPictures {
   std::mutex mutex;
   std::map<std::string, Picture> byName;
 };
+
+// Under Wine a picture decoded from a file also keeps the decoder, which holds every pixel a second
+// time. A copy of the pixels alone draws the same. A palette or further frames of an animation stay
+// with the picture as decoded.
+bool IsPlainPixels(const gp::GpBitmap& image) {
+  std::vector<std::string> dimensions;
+  image.GetFrameDimensionsList(dimensions);
+  const auto frames = [&](const std::string& dimension) { return image.GetFrameCount(dimension); };
+  return !Gdiplus::IsIndexedPixelFormat(image.GetPixelFormat()) &&
+         std::ranges::all_of(dimensions, [&](const auto& each) { return frames(each) <= 1; });
+}
+
+gp::GpBitmap Decode(platform::ByteView bytes) {
+  gp::GpBitmap decoded(bytes);
+  gp::GpBitmap pixels;
+  if (!decoded || !IsPlainPixels(decoded) ||
+      !decoded.CloneAreaI({0, 0, decoded.GetWidth(), decoded.GetHeight()}, decoded.GetPixelFormat(),
+                          pixels)) {
+    return decoded;
+  }
+  return pixels;
+}
 
 }  // namespace
 
@@ -75,7 +98,8 @@ void Picture::WithImage(const std::function<void(gp::GpImage&)>& use) const {
   const PaintPermit permit;
   if (!permit || !content_) return;
   const std::lock_guard lock(content_->mutex);
-  gp::GpBitmap& image = content_->image ? *content_->image : content_->image.emplace(Bytes());
+  gp::GpBitmap& image =
+      content_->image ? *content_->image : content_->image.emplace(Decode(Bytes()));
   if (image) use(image);
 }
 
