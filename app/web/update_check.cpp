@@ -54,7 +54,12 @@ class UpdateCheck::Gate {
 
 UpdateCheck::UpdateCheck() : gate_(std::make_shared<Gate>()) {}
 
-void UpdateCheck::Start(Job job) { std::thread(CheckForUpdate, std::move(job), gate_).detach(); }
+void UpdateCheck::Start(Job job) {
+  // A thread that has ended can keep its stack committed under Wine: 2 MB for nothing.
+  const auto& [usagePage, downloadPage, versionMarker] = job.settings;
+  if (!platform::IsWebAddress(usagePage) && !platform::IsWebAddress(downloadPage)) return;
+  std::thread(CheckForUpdate, std::move(job), gate_).detach();
+}
 
 void UpdateCheck::Stop() { gate_->Close(); }
 
