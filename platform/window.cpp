@@ -1,7 +1,5 @@
 #include "platform/window.h"
 
-#include <algorithm>
-
 #include "platform/text.h"
 
 namespace platform {
@@ -37,18 +35,7 @@ std::wstring WideTextOf(HWND window) {
 std::string TextOf(HWND window) { return FromWide(WideTextOf(window)); }
 
 std::string EditTextOf(HWND edit) {
-  // The handle means nothing in another process, and another thread could change the text.
-  if (GetWindowThreadProcessId(edit, nullptr) != GetCurrentThreadId()) return TextOf(edit);
-  const auto length = static_cast<std::size_t>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
-  const auto buffer = reinterpret_cast<HLOCAL>(SendMessageW(edit, EM_GETHANDLE, 0, 0));
-  // UTF-16 in any control made by a wide function, and always with common controls 6. It must be
-  // unlocked again before the control is sent anything else.
-  const auto* text = buffer ? static_cast<const wchar_t*>(LocalLock(buffer)) : nullptr;
-  if (!text) return TextOf(edit);
-  std::string narrow =
-      FromWide({text, std::min<std::size_t>(length, LocalSize(buffer) / sizeof *text)});
-  LocalUnlock(buffer);
-  return narrow;
+  return ReadEditText(edit, [](std::wstring_view text) { return FromWide(text); });
 }
 
 }  // namespace platform

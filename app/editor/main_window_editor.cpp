@@ -135,8 +135,9 @@ void MainWindow::OnFontColorChanged() {
 }
 
 void MainWindow::OnEditorChanged() {
-  currentCharCount_ =
-      CountCharacters(platform::WideTextOf(form_->编辑框文本.Handle())).WithoutSymbols();
+  currentCharCount_ = platform::ReadEditText(
+      form_->编辑框文本.Handle(),
+      [](std::wstring_view text) { return CountCharacters(text).WithoutSymbols(); });
   StartMemoryTrimTimer(Handle());
   ShowCurrentCount();
 

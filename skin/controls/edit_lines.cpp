@@ -1,7 +1,6 @@
 #include "skin/controls/edit_lines.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "platform/handle.h"
 #include "platform/window.h"
@@ -53,12 +52,16 @@ EditView ReadEditView(HWND edit, int lineHeight) {
 
 int ParagraphEndLine(HWND edit, const EditView& view) {
   const int belowView = view.firstVisible + RowsInView(view);
-  if (view.selectionLine >= belowView - 1) return belowView;  // no need to read the text
-  const std::wstring text = platform::WideTextOf(edit);
-  const std::size_t from = std::min<std::size_t>(view.selectionEnd, text.size());
-  const std::size_t end = std::wstring_view(text).find(L"\r\n", from);
-  if (end == std::wstring_view::npos) return view.lineCount - 1;
-  return Ask(edit, EM_LINEFROMCHAR, end);
+  // Line by line rather than through the text, which can be long: a line that a paragraph ends on
+  // is followed by the line break's two characters, a wrapped one by nothing.
+  int start = Ask(edit, EM_LINEINDEX, Ask(edit, EM_LINEFROMCHAR, view.selectionEnd));
+  for (int line = Ask(edit, EM_LINEFROMCHAR, view.selectionEnd); line < belowView; ++line) {
+    if (line >= view.lineCount - 1) return view.lineCount - 1;
+    const int next = Ask(edit, EM_LINEINDEX, line + 1);
+    if (next - start > Ask(edit, EM_LINELENGTH, start)) return line;
+    start = next;
+  }
+  return belowView;
 }
 
 RowSpan ChangedRows(const EditView& before, const EditView& after, int paragraphEndLine) {
