@@ -5,7 +5,6 @@
 #include "platform/window.h"
 #include "skin/controls/static_control.h"
 #include "skin/controls/transparent_control.h"
-#include "skin/core/memory_dc.h"
 #include "skin/core/settings.h"
 #include "tests/support/desktop.h"
 
@@ -136,20 +135,6 @@ COLORREF GalleryTest::Veiled() {
 void GalleryTest::Settle() {
   EXPECT_TRUE(WaitUntil([] { return !(GetQueueStatus(QS_PAINT) & QS_PAINT); }));
   Pump(50);
-}
-
-int CountPixels(HWND control, const RECT& part, const std::function<bool(COLORREF)>& test) {
-  const int width = platform::Width(part);
-  const int height = platform::Height(part);
-  const RECT place = platform::WindowRectOf(control);
-  const skin::MemoryDc copy = skin::MakeMemoryDC(width, height);
-  BitBlt(copy.Get(), 0, 0, width, height, platform::WindowDc(nullptr).Get(), place.left + part.left,
-         place.top + part.top, SRCCOPY);
-  int count = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) count += test(GetPixel(copy.Get(), x, y)) ? 1 : 0;
-  }
-  return count;
 }
 
 int CountNear(HWND control, const RECT& part, COLORREF color, int tolerance) {

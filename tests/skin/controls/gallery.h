@@ -6,7 +6,6 @@
 
 #include <commctrl.h>
 
-#include <functional>
 #include <string>
 
 #include "platform/bytes.h"
@@ -46,8 +45,7 @@ class GalleryTest : public FrameFixture, public testing::WithParamInterface<bool
   static void Settle();
 };
 
-// The pixels of the screen in a part of a control, in its window coordinates, that pass the test.
-int CountPixels(HWND control, const RECT& part, const std::function<bool(COLORREF)>& test);
+// The pixels of the screen in a part of a control, in its window coordinates, of about the colour.
 int CountNear(HWND control, const RECT& part, COLORREF color, int tolerance = 3);
 // Of about the accent colour, whatever lies under it.
 bool IsReddish(COLORREF color);

@@ -30,7 +30,7 @@ platform::Bytes StripedPicture(int width, int height, std::initializer_list<COLO
   return file;
 }
 
-int CountPixels(HWND window, const RECT& rect, COLORREF color) {
+int CountPixels(HWND window, const RECT& rect, const std::function<bool(COLORREF)>& test) {
   const int width = platform::Width(rect);
   const int height = platform::Height(rect);
   const RECT place = platform::WindowRectOf(window);
@@ -38,10 +38,14 @@ int CountPixels(HWND window, const RECT& rect, COLORREF color) {
   BitBlt(copy.Get(), 0, 0, width, height, platform::WindowDc(nullptr).Get(), place.left + rect.left,
          place.top + rect.top, SRCCOPY);
   int count = 0;
-  for (int pixel = 0; pixel < width * height; ++pixel) {
-    if (GetPixel(copy.Get(), pixel % width, pixel / width) == color) ++count;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) count += test(GetPixel(copy.Get(), x, y)) ? 1 : 0;
   }
   return count;
+}
+
+int CountPixels(HWND window, const RECT& rect, COLORREF color) {
+  return CountPixels(window, rect, [color](COLORREF pixel) { return pixel == color; });
 }
 
 FrameFixture::FrameFixture() {

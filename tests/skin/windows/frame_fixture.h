@@ -1,6 +1,7 @@
 // A fresh skin for each test, and borderless windows like the application's to put it on.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -16,7 +17,9 @@ inline constexpr DWORD kBothBoxes = WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 // A BMP file of upright stripes that share its width equally.
 platform::Bytes StripedPicture(int width, int height, std::initializer_list<COLORREF> stripes);
 
-// The pixels of the screen in a rectangle of the window that have exactly this colour.
+// The pixels of the screen in a rectangle of the window, in its window coordinates, that pass the
+// test, or that have exactly this colour.
+int CountPixels(HWND window, const RECT& rect, const std::function<bool(COLORREF)>& test);
 int CountPixels(HWND window, const RECT& rect, COLORREF color);
 
 class FrameFixture : public SkinTest {
