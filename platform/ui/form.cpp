@@ -131,12 +131,7 @@ bool Form::HandleTab(const MSG& key) {
 }
 
 LRESULT Form::HandleMessage(const Message& message) {
-  if (message.id == WM_NCDESTROY) {
-    loaded_ = false;
-    trayIcon_.reset();
-    std::erase_if(LoadedForms(), [this](const auto& form) { return form.get() == this; });
-    PostMessageW(nullptr, WM_NULL, 0, 0);  // wakes the message loop, should this have been the last
-  }
+  if (message.id == WM_NCDESTROY) OnFinalMessage();
   if (!loaded_) return UiWindow::HandleMessage(message);
 
   switch (message.id) {
@@ -167,6 +162,13 @@ LRESULT Form::HandleMessage(const Message& message) {
       if (const auto event = trayIcon_->Translate(message)) OnTrayEvent(*event);
   }
   return UiWindow::HandleMessage(message);
+}
+
+void Form::OnFinalMessage() {
+  loaded_ = false;
+  trayIcon_.reset();
+  std::erase_if(LoadedForms(), [this](const auto& form) { return form.get() == this; });
+  PostMessageW(nullptr, WM_NULL, 0, 0);  // wakes the message loop, should this have been the last
 }
 
 bool Form::AskCanClose() {

@@ -92,6 +92,7 @@ class Form : public UiWindow, public std::enable_shared_from_this<Form> {
 
   static Form* FindLoaded(const std::type_info& type);
   void Start();
+  void OnFinalMessage();
   bool AskCanClose();
   void OnActivate(bool active);
   void OnMenuCommand(UINT id);
