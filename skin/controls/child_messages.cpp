@@ -22,8 +22,12 @@ HBRUSH BrushFor(SkinWindowRecord& record, UINT message, HWND control, HDC dc) {
   switch (message) {
     case WM_CTLCOLOREDIT:
       if (GetWindowClassName(GetParent(control)) == WC_COMBOBOXA) return nullptr;
+      [[fallthrough]];
+    case WM_CTLCOLORSTATIC:  // also a read-only or disabled edit
+      // An edit that the skin has paint over its background needs nothing filled in. The pattern
+      // would cost it a copy of the whole background for every paint.
+      if (IsPaintingOverBackground(control)) return HandOutNoFill(control, dc);
       return HandOutVeiledBrush(record, control, dc);
-    case WM_CTLCOLORSTATIC: return HandOutVeiledBrush(record, control, dc);
     case WM_CTLCOLORLISTBOX:
       if (GetWindowClassName(control) != WC_LISTBOXA || IsOwnerDrawListBox(control)) return nullptr;
       return HandOutHollowBrush(control, dc);

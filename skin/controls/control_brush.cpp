@@ -59,6 +59,11 @@ HBRUSH HandOutHollowBrush(HWND control, HDC dc) {
   return hollow;
 }
 
+HBRUSH HandOutNoFill(HWND control, HDC dc) {
+  PrepareForText(control, dc);
+  return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+}
+
 void ReleaseControlBrush(SkinWindowRecord& record, HWND control) {
   record.controlBrushes.erase(control);
 }

@@ -15,6 +15,9 @@ void PaintVeiledClientArea(SkinWindowRecord& record, HWND control, HDC dc);
 // Both set the control's text colour in `dc`, and make text leave its background alone.
 HBRUSH HandOutVeiledBrush(SkinWindowRecord& record, HWND control, HDC dc);
 HBRUSH HandOutHollowBrush(HWND control, HDC dc);
+// The same for a control that paints over its veiled background once that is in place: nothing
+// more is filled in, and the brush last handed out keeps its name.
+HBRUSH HandOutNoFill(HWND control, HDC dc);
 
 // For a control's WM_DESTROY. What is not released this way goes with the record.
 void ReleaseControlBrush(SkinWindowRecord& record, HWND control);

@@ -163,6 +163,11 @@ void SkinEdit(SkinWindowRecord& record, HWND edit) {
   }
 }
 
+bool IsPaintingOverBackground(HWND window) {
+  const Edit edit = FindControl(window, &SkinWindowRecord::edits);
+  return edit && edit->painting;
+}
+
 void RepaintEditedText(HWND window, int notification) {
   const Edit edit = FindControl(window, &SkinWindowRecord::edits);
   if (!edit || !edit->beforeChange) {

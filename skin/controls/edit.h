@@ -14,4 +14,7 @@ void SkinEdit(SkinWindowRecord& record, HWND edit);
 // the whole edit otherwise.
 void RepaintEditedText(HWND edit, int notification);
 
+// True while the skin has a see-through edit paint its text over a background put in place for it.
+bool IsPaintingOverBackground(HWND edit);
+
 }  // namespace skin

@@ -64,8 +64,9 @@ PropertyCopies& Copies() {
 HANDLE ReadProperty(HWND window, const char* name) { return Copies().Read(window, name); }
 
 void WriteProperty(HWND window, const char* name, HANDLE value) {
-  if (!SetPropA(window, name, value)) return;
-  Copies().Write(window, name, value);
+  // Some are set again for every paint, mostly to what they hold already.
+  if (ReadProperty(window, name) == value && value) return;
+  if (SetPropA(window, name, value)) Copies().Write(window, name, value);
 }
 
 void EraseProperty(HWND window, const char* name) {
