@@ -96,17 +96,8 @@ int main() {
   program.OpenChapter(0);
   Side skinned{program.Main(), program.Control(test::kChapterEditor), {10, 10}, {}, {}};
 
-  program.Folder().Write("bare.txt", text);
   const RECT size = platform::WindowRectOf(skinned.edit);
-  const bench::BareWindow bare({
-      .textFile = program.Folder().PathOf("bare.txt"),
-      .font = {.face = platform::TextOf(program.Control(test::kFaceCombo)),
-               .points =
-                   app::FontSizeInPoints(platform::TextOf(program.Control(test::kSizeCombo)))},
-      .size = {platform::Width(size), platform::Height(size)},
-      .style = platform::StyleOf(skinned.edit),
-      .extendedStyle = WS_EX_CLIENTEDGE,
-  });
+  const bench::BareWindow bare(bench::LikeChapterEditor(program, text));
   if (!bare.Edit()) return 1;
   // The two overlap on this screen, the bare one in the bottom-right corner, out of the way of the
   // program's top-left corner.

@@ -12,11 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/editor/fonts.h"
 #include "bench/support/bare_window.h"
 #include "bench/support/figures.h"
 #include "bench/support/idle.h"
-#include "platform/window.h"
 #include "tests/e2e/program.h"
 
 namespace {
@@ -70,17 +68,7 @@ int main() {
   test::Type("字");
   bench::Settle(program.Main());
 
-  program.Folder().Write("bare.txt", text);
-  const RECT size = platform::WindowRectOf(editor);
-  const bench::BareWindow bare({
-      .textFile = program.Folder().PathOf("bare.txt"),
-      .font = {.face = platform::TextOf(program.Control(test::kFaceCombo)),
-               .points =
-                   app::FontSizeInPoints(platform::TextOf(program.Control(test::kSizeCombo)))},
-      .size = {platform::Width(size), platform::Height(size)},
-      .style = platform::StyleOf(editor),
-      .extendedStyle = WS_EX_CLIENTEDGE,
-  });
+  const bench::BareWindow bare(bench::LikeChapterEditor(program, text));
   if (!bare.Edit()) return 1;
   test::Click(bare.Edit(), {20, 20});
   test::Type("字");

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "app/editor/fonts.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/window.h"
 #include "tests/support/desktop.h"
 
 namespace bench {
@@ -41,6 +43,21 @@ BareWindow::~BareWindow() {
   if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
   if (process_ && WaitForSingleObject(process_.Get(), 10'000) == WAIT_TIMEOUT)
     TerminateProcess(process_.Get(), 0);
+}
+
+BareEdit LikeChapterEditor(const test::Program& program, const std::string& text) {
+  program.Folder().Write("bare.txt", text);
+  const HWND editor = program.Control(test::kChapterEditor);
+  const RECT size = platform::WindowRectOf(editor);
+  return {
+      .textFile = program.Folder().PathOf("bare.txt"),
+      .font = {.face = platform::TextOf(program.Control(test::kFaceCombo)),
+               .points =
+                   app::FontSizeInPoints(platform::TextOf(program.Control(test::kSizeCombo)))},
+      .size = {platform::Width(size), platform::Height(size)},
+      .style = platform::StyleOf(editor),
+      .extendedStyle = WS_EX_CLIENTEDGE,
+  };
 }
 
 }  // namespace bench

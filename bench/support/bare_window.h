@@ -8,6 +8,7 @@
 
 #include "platform/handle.h"
 #include "platform/ui/unit.h"
+#include "tests/e2e/program.h"
 
 namespace bench {
 
@@ -34,6 +35,10 @@ class BareWindow : platform::Pinned {
   HWND window_ = nullptr;
   HWND edit_ = nullptr;
 };
+
+// An edit as the program's chapter editor is: its size and style, and the font that the format bar
+// shows, holding `text` from a file written beside the program.
+BareEdit LikeChapterEditor(const test::Program& program, const std::string& text);
 
 inline constexpr wchar_t kBareWindowClass[] = L"VelorinBareWindow";
 
