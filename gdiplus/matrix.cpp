@@ -64,7 +64,7 @@ bool GpMatrix::Rotate(float angle, MatrixOrder order) {
   return Call(GdipRotateMatrix, *this, angle, order);
 }
 
-bool GpMatrix::RotateAt(float angle, PointF centre, MatrixOrder order) {
+bool GpMatrix::RotateAt(float angle, PointF centre, int order) {
   return AboutCentre(*this, &GpMatrix::Translate, centre, order,
                      [&](MatrixOrder stepOrder) { return Rotate(angle, stepOrder); });
 }
@@ -73,7 +73,7 @@ bool GpMatrix::Scale(float sx, float sy, MatrixOrder order) {
   return Call(GdipScaleMatrix, *this, sx, sy, order);
 }
 
-bool GpMatrix::ScaleAt(float sx, float sy, PointF centre, MatrixOrder order) {
+bool GpMatrix::ScaleAt(float sx, float sy, PointF centre, int order) {
   return AboutCentre(*this, &GpMatrix::Translate, centre, order,
                      [&](MatrixOrder stepOrder) { return Scale(sx, sy, stepOrder); });
 }

@@ -30,9 +30,10 @@ class GpMatrix : public GpObject<Gdiplus::GpMatrix, Gdiplus::DllExports::GdipDel
   bool Multiply(const GpMatrix& matrix, MatrixOrder order = MatrixOrderPrepend);
   bool Translate(float dx, float dy, MatrixOrder order = MatrixOrderPrepend);
   bool Rotate(float angle, MatrixOrder order = MatrixOrderPrepend);
-  bool RotateAt(float angle, PointF centre, MatrixOrder order = MatrixOrderPrepend);
+  // About a centre; any order but Prepend (0) appends, as AboutCentre explains.
+  bool RotateAt(float angle, PointF centre, int order = MatrixOrderPrepend);
   bool Scale(float sx, float sy, MatrixOrder order = MatrixOrderPrepend);
-  bool ScaleAt(float sx, float sy, PointF centre, MatrixOrder order = MatrixOrderPrepend);
+  bool ScaleAt(float sx, float sy, PointF centre, int order = MatrixOrderPrepend);
   bool Shear(float shearX, float shearY, MatrixOrder order = MatrixOrderPrepend);
   bool Invert();
 

@@ -9,11 +9,13 @@ namespace gp {
 
 namespace flat = Gdiplus::DllExports;
 
-// Runs `step` between two calls of `translate`, all three with the same order. Any order but
-// Prepend goes on as Append, since GDI+ versions differ on what an unknown order means.
+// Runs `step` between two calls of `translate`, all three with the same order. The order is the
+// flat API's integer, as callers of the flat API give it: any value but Prepend (0) goes on as
+// Append, since GDI+ versions differ on what an unknown order means, and an integer can hold a
+// value that the enumeration cannot.
 template <typename Object, typename Step>
 bool AboutCentre(Object& object, bool (Object::*translate)(float, float, MatrixOrder),
-                 PointF centre, MatrixOrder order, Step step) {
+                 PointF centre, int order, Step step) {
   const bool prepend = order == MatrixOrderPrepend;
   const MatrixOrder validOrder = prepend ? MatrixOrderPrepend : MatrixOrderAppend;
   const PointF shift = prepend ? centre : PointF{-centre.x, -centre.y};
@@ -44,12 +46,12 @@ class Transforms {
     return Run(kRotate, angle, order);
   }
 
-  // About a centre, before (Prepend) or after (Append) the transform there is.
-  bool ScaleTransformAt(float sx, float sy, PointF centre, MatrixOrder order = MatrixOrderPrepend) {
+  // About a centre, before (Prepend) or after (Append) the transform there is; see AboutCentre.
+  bool ScaleTransformAt(float sx, float sy, PointF centre, int order = MatrixOrderPrepend) {
     return AboutCentre(*this, &Transforms::TranslateTransform, centre, order,
                        [&](MatrixOrder stepOrder) { return ScaleTransform(sx, sy, stepOrder); });
   }
-  bool RotateTransformAt(float angle, PointF centre, MatrixOrder order = MatrixOrderPrepend) {
+  bool RotateTransformAt(float angle, PointF centre, int order = MatrixOrderPrepend) {
     return AboutCentre(*this, &Transforms::TranslateTransform, centre, order,
                        [&](MatrixOrder stepOrder) { return RotateTransform(angle, stepOrder); });
   }

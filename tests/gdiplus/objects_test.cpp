@@ -123,9 +123,10 @@ TEST_F(Objects, ACloneStandsAloneAndAFailedOneEmptiesItsTarget) {
 TEST_F(Objects, CentredTransformsTurnAboutTheCentreBeforeOrAfterWhatIsThere) {
   const auto check = [](auto& object) {
     GpMatrix result = Identity();
-    for (const auto& [order, expected] : {std::pair{MatrixOrderPrepend, Point{110, 40}},
-                                          std::pair{MatrixOrderAppend, Point{10, 340}},
-                                          std::pair{static_cast<MatrixOrder>(2), Point{10, 340}}}) {
+    // The orders as the flat API takes them: 2, like any value but 0, appends.
+    for (const auto& [order, expected] :
+         {std::pair{0, Point{110, 40}}, std::pair{1, Point{10, 340}},
+          std::pair{2, Point{10, 340}}}) {
       GpMatrix shift;
       shift.CreateFromElements(1, 0, 0, 1, 100, 0);
       object.SetTransform(shift);
