@@ -29,7 +29,9 @@ std::vector<std::string> BookTree::Save() {
   if (!changed && store_.IsSound()) return {};
   std::vector<std::string> unwritten = store_.Save(Snapshot());
   if (unwritten.empty()) savedRevision_ = names_.Revision();
-  if (!changed) unwritten.clear();
+  // Files that are still there hold all of the writer's tree; a save that did not reach them lost
+  // nothing. Files that went take the tree with them.
+  if (!changed && store_.FilesExist()) unwritten.clear();
   return unwritten;
 }
 

@@ -20,7 +20,8 @@ class BookTree {
 
   // Gives the files that could not be read.
   [[nodiscard]] std::vector<std::string> Load();
-  // Gives the files that lack a change of the writer's. Costs next to nothing when there is none.
+  // Gives the files that do not hold the tree as the writer has it: a change that could not be
+  // written, or a file that went and could not be made again. Costs next to nothing otherwise.
   [[nodiscard]] std::vector<std::string> Save();
 
   LibraryItem At(int index) const;

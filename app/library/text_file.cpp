@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace app {
@@ -25,6 +26,13 @@ bool IsChineseUtf8(const std::string& bytes) {
                              static_cast<int>(bytes.size()), nullptr, 0) != 0;
 }
 
+// A folder deleted while its file was open is made again, as folders are made when first needed.
+bool HasFolderOrMakesIt(const std::string& path) {
+  const std::string folder = platform::ParentFolder(path);
+  return folder.empty() || platform::IsDirectory(folder) ||
+         platform::CreateFolderChain(folder) != platform::FolderResult::Failed;
+}
+
 }  // namespace
 
 std::optional<TextFile> TextFile::Open(const std::string& path) {
@@ -39,12 +47,12 @@ TextFile::TextFile(std::string path, std::string bytes)
 }
 
 bool TextFile::Save(std::string text) {
-  if (text == text_) {
-    if (!platform::FileExists(path_)) {
-      (void)platform::WriteFileSafely(path_, foreignBytes_.value_or(text_));
-    }
-    return true;
-  }
+  const bool changed = text != text_;
+  if (!changed && platform::FileExists(path_)) return true;
+  if (!HasFolderOrMakesIt(path_)) return false;
+  // Brought back as it was read: the editor's text, or the bytes that it could not show.
+  if (!changed) return platform::WriteFileSafely(path_, foreignBytes_ ? *foreignBytes_ : text_);
+
   if (foreignBytes_ && !platform::KeepBackup(path_, *foreignBytes_)) return false;
   if (!platform::WriteFileSafely(path_, text)) return false;
   text_ = std::move(text);

@@ -16,8 +16,8 @@ class TextFile {
   // For the editor: as read, or as last saved.
   const std::string& Text() const { return text_; }
 
-  // Takes the editor's text. Unchanged, it leaves the file exactly as it is, or brings it back if
-  // it has gone. False only when a change could not be written.
+  // Takes the editor's text. Unchanged, it leaves the file exactly as it is, or brings it back with
+  // its folders if it has gone. False when the text is not on disk afterwards.
   [[nodiscard]] bool Save(std::string text);
 
  private:

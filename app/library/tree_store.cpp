@@ -31,8 +31,10 @@ ParallelTrees TreeStore::Load() {
   return agreed;
 }
 
-bool TreeStore::IsSound() const {
-  return sound_ && platform::FileExists(files_[0].path) && platform::FileExists(files_[1].path);
+bool TreeStore::IsSound() const { return sound_ && FilesExist(); }
+
+bool TreeStore::FilesExist() const {
+  return platform::FileExists(files_[0].path) && platform::FileExists(files_[1].path);
 }
 
 std::vector<std::string> TreeStore::Save(const ParallelTrees& trees) {

@@ -22,6 +22,7 @@ class TreeStore {
 
   // The files hold what was last loaded or saved, as far as is known.
   bool IsSound() const;
+  bool FilesExist() const;
   // Gives the files that could not be written. Damaged files are backed up first.
   [[nodiscard]] std::vector<std::string> Save(const ParallelTrees& trees);
 

@@ -205,6 +205,44 @@ TEST_F(Desk, AFailedSaveIsToldAndTheTextStaysUntilTheWriterLetsItGo) {
   EXPECT_EQ(program.Quit(), 0u);
 }
 
+TEST_F(Desk, FilesThatWentAreWrittenBackOrTheirLossIsTold) {
+  program.AddBook("甲", {{"一", "旧"}});
+  program.Start();
+  program.OpenChapter(0);
+  const app::ProgramFiles files(program.Folder().Path());
+  const auto removeFolders = [&] {
+    for (const std::string& folder :
+         {files.Book("甲"), files.InSettings("情节"), files.InSettings("便签")}) {
+      ASSERT_TRUE(platform::RemoveFolderTree(folder));
+    }
+  };
+  removeFolders();
+  SaveWithHotKey();
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧");
+  EXPECT_EQ(Read("配置\\情节\\一情节.txt"), "");
+  EXPECT_EQ(Read("配置\\便签\\一便签.txt"), "");
+
+  removeFolders();
+  program.Folder().Write("书籍\\甲", "a file where the book's folder was");
+  SaveWithHotKey();
+  program.Answer(kNotSaved);
+  PostMessageW(program.Main(), WM_CLOSE, 0, 0);
+  program.Answer(kTrayQuestion, IDCANCEL);
+  program.Answer(kNotSaved, IDCANCEL);  // the writer keeps the text
+  EXPECT_EQ(Shown(), "旧");
+
+  // The tree files too, unchanged as the tree is.
+  ASSERT_TRUE(platform::RemoveFile(files.Book("甲")));
+  ASSERT_TRUE(platform::RemoveFile(files.InSettings("a1.ini")));
+  program.Folder().Write("配置\\a1.ini\\in the way", "");
+  SaveWithHotKey();
+  program.Answer(kNotSaved);
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧");
+  ASSERT_TRUE(platform::RemoveFolderTree(files.InSettings("a1.ini")));
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_EQ(Read("配置\\a1.ini"), "[章节]\r\n0=甲^^-1\r\n1=一^甲^0\r\n[次数]\r\n次数1=3\r\n");
+}
+
 TEST_F(Desk, AChapterThatCannotBeReadIsNotOpenedNorWrittenOver) {
   program.AddBook("甲", {{"一", "一旧"}, {"二", "二旧"}});
   program.Start();

@@ -92,6 +92,26 @@ TEST_F(ChapterFiles, OpeningMakesPlotAndNoteButNotTheChapter) {
   EXPECT_EQ(folder.Read("书籍\\運\\誠.txt"), "正文");
 }
 
+TEST_F(ChapterFiles, ATextWhoseFolderWentIsWrittenBackWithItOrSaysItWasNot) {
+  for (const bool changed : {false, true}) {
+    for (const bool blocked : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "changed " << changed << ", blocked " << blocked);
+      folder.Write("书籍\\運\\誠.txt", "旧");
+      std::optional<TextFile> file = TextFile::Open(files.Chapter("運", "誠"));
+      ASSERT_TRUE(file);
+      ASSERT_TRUE(platform::RemoveFolderTree(files.Library()));
+      if (blocked) folder.Write("书籍", "a file where the folder was");
+
+      const std::string text = changed ? "新" : "旧";
+      EXPECT_EQ(file->Save(text), !blocked);
+      EXPECT_EQ(folder.Read("书籍\\運\\誠.txt"), blocked ? "<missing>" : text);
+      if (blocked) {
+        ASSERT_TRUE(platform::RemoveFile(files.Library()));
+      }
+    }
+  }
+}
+
 TEST(ItemNames, OnlyThoseThatCanNameAFile) {
   for (const char* good : {"第一章", "誠", "運^", "乛", "a.b", "CONSOLE", "COM0"}) {
     EXPECT_TRUE(IsValidItemName(good)) << good;
