@@ -71,8 +71,8 @@ void ReadTrees(const std::string& bytes, const test::ScratchFolder& folder) {
   const platform::IniFile file(bytes);
   const app::LoadedTree names = app::LoadTreeFromIni(file);
   const app::LoadedTree paths = app::LoadTreeFromIni(platform::IniFile(TreeSample(true)));
-  sink += app::KeepWhatAgrees(names.tree, paths.tree).names.size();
-  sink += app::KeepWhatAgrees(paths.tree, names.tree).paths.size();
+  sink += app::KeepWhatAgrees(names.tree, paths.tree, "C:\\书\\书籍").names.size();
+  sink += app::KeepWhatAgrees(paths.tree, names.tree, "C:\\书\\书籍").paths.size();
   if (bytes.size() % 16 == 0) {  // now and then through the files, as the program reads them
     const app::ProgramFiles files(folder.Path());
     folder.Write("配置\\a1.ini", bytes);

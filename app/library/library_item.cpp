@@ -66,13 +66,16 @@ std::vector<std::string> DeleteText(const LibraryItem& item, const ProgramFiles&
 }  // namespace
 
 // The end of the path alone cannot tell, since a book may be called "甲^" or "甲.txt". Only a book
-// has the whole last part of its path for a name.
+// has the whole last part of its path for a name, or the last parts for a name with backslashes
+// that older versions took.
 LibraryItem::Kind LibraryItem::GetKind() const {
   if (storedPath.empty()) return Kind::None;
   if (!topLevel) return Kind::Text;
   const std::string_view lastPart =
       std::string_view(storedPath).substr(platform::ParentFolder(storedPath).size());
-  if (platform::Equal(platform::Trim(lastPart), platform::Trim(name), Case::Ignore)) {
+  if (platform::Equal(platform::Trim(lastPart), platform::Trim(name), Case::Ignore) ||
+      (platform::Contains(name, "\\") &&
+       platform::EndsWith(storedPath, "\\" + name, Case::Ignore))) {
     return Kind::Book;
   }
   if (platform::EndsWith(storedPath, {&kImportedFolderMark, 1})) return Kind::ImportedFolder;

@@ -48,13 +48,25 @@ std::optional<std::string> ItemText(std::string_view record, std::string_view pa
   return std::string(record.substr(0, record.size() - 1));
 }
 
+// The rest of a path below a folder, if it lies there.
+std::optional<std::string_view> Below(std::string_view path, std::string_view folder) {
+  const std::string start = std::string(platform::WithoutTrailingBackslash(folder)) + "\\";
+  if (path.size() <= start.size() ||
+      !platform::Equal(path.substr(0, start.size()), start, platform::Case::Ignore)) {
+    return std::nullopt;
+  }
+  return path.substr(start.size());
+}
+
 // Hands out the paths of one level by the names that they can stand under, each path once.
 class PathFinder {
  public:
-  void Add(std::string_view path) {
+  // Names come from a path's last part, or from all of it below one of `folders`: a name with a
+  // backslash, which only older versions let the writer type, lies in folders of its own.
+  void Add(std::string_view path, std::initializer_list<std::string_view> folders) {
     const std::size_t index = taken_.size();
     taken_.push_back(false);
-    const auto offer = [&](const std::string& name) { byName_[Key(name)].insert(index); };
+    const auto offer = [&](std::string_view name) { byName_[Key(name)].insert(index); };
     offer(platform::FileNameOfPath(path, true));
     offer(platform::FileNameOfPath(path, false));
     offer(platform::FileTitle(path));
@@ -62,6 +74,12 @@ class PathFinder {
       const auto folder = platform::WithoutTrailingBackslash(path.substr(0, path.size() - 1));
       offer(platform::FileNameOfPath(folder, true));
       offer(platform::LastPathPart(folder));  // empty for a drive's root
+    }
+    for (const std::string_view folder : folders) {
+      if (const auto rest = Below(path, folder)) {
+        offer(*rest);
+        offer(rest->substr(0, rest->size() - platform::FileExtension(*rest).size()));
+      }
     }
   }
 
@@ -82,11 +100,19 @@ class PathFinder {
   std::vector<bool> taken_;
 };
 
-void AddAgreeingBranch(ParallelTrees& agreed, const Branch& names, const Branch& paths) {
+void AddAgreeingBranch(ParallelTrees& agreed, const Branch& names, const Branch& paths,
+                       std::string_view library) {
   Branch& keptNames = agreed.names.emplace_back(Branch{names.text});
   Branch& keptPaths = agreed.paths.emplace_back(Branch{paths.text});
+  // A chapter lies in its book's folder, or in the imported folder, or when it was made in the
+  // program under an imported folder, in the library's folder of that name.
+  const std::string_view location =
+      platform::EndsWith(paths.text, "^")
+          ? std::string_view(paths.text).substr(0, paths.text.size() - 1)
+          : std::string_view(paths.text);
+  const std::string ownFolder = std::string(library) + "\\" + names.text;
   PathFinder finder;
-  for (const std::string& path : paths.children) finder.Add(path);
+  for (const std::string& path : paths.children) finder.Add(path, {location, ownFolder});
   for (const std::string& name : names.children) {
     if (const auto index = finder.Take(name)) {
       keptNames.children.push_back(name);
@@ -140,13 +166,13 @@ LoadedTree LoadTreeFromIni(const platform::IniFile& file) {
   return {std::move(tree), loaded != storedCount - 1};
 }
 
-ParallelTrees KeepWhatAgrees(const Tree& names, const Tree& paths) {
+ParallelTrees KeepWhatAgrees(const Tree& names, const Tree& paths, std::string_view library) {
   PathFinder finder;
-  for (const Branch& branch : paths) finder.Add(branch.text);
+  for (const Branch& branch : paths) finder.Add(branch.text, {library});
   ParallelTrees agreed;
   for (const Branch& branch : names) {
     if (const auto index = finder.Take(branch.text))
-      AddAgreeingBranch(agreed, branch, paths[*index]);
+      AddAgreeingBranch(agreed, branch, paths[*index], library);
   }
   return agreed;
 }

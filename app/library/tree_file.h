@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ini_file.h"
@@ -37,6 +38,7 @@ struct ParallelTrees {
 
 // An item's name always comes from its path, so each name is paired with a path that gives it, and
 // whatever finds no partner is left out. Trees that belong together come back as they are.
-ParallelTrees KeepWhatAgrees(const Tree& names, const Tree& paths);
+// `library` is the folder of the books made in the program.
+ParallelTrees KeepWhatAgrees(const Tree& names, const Tree& paths, std::string_view library);
 
 }  // namespace app

@@ -7,7 +7,8 @@ namespace app {
 using platform::IniFile;
 
 TreeStore::TreeStore(const ProgramFiles& files)
-    : files_{{{files.InSettings("a1.ini")}, {files.InSettings("a2.ini")}}} {}
+    : files_{{{files.InSettings("a1.ini")}, {files.InSettings("a2.ini")}}},
+      library_(files.Library()) {}
 
 ParallelTrees TreeStore::Load() {
   const auto read = [&](const File& file) {
@@ -21,7 +22,7 @@ ParallelTrees TreeStore::Load() {
 
   const LoadedTree names = LoadTreeFromIni(IniFile(nameBytes));
   const LoadedTree paths = LoadTreeFromIni(IniFile(pathBytes));
-  ParallelTrees agreed = KeepWhatAgrees(names.tree, paths.tree);
+  ParallelTrees agreed = KeepWhatAgrees(names.tree, paths.tree, library_);
   sound_ =
       !names.damaged && !paths.damaged && agreed.names == names.tree && agreed.paths == paths.tree;
   if (!sound_) {

@@ -33,6 +33,7 @@ class TreeStore {
   };
 
   std::array<File, 2> files_;
+  std::string library_;
   std::vector<std::string> unreadable_;
   bool sound_ = false;
 };

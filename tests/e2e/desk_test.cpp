@@ -287,6 +287,33 @@ TEST_F(Desk, TreeFilesThatDisagreeNeverPairAChapterWithAnothersFile) {
   EXPECT_EQ(Read("书籍\\甲\\二.txt"), "二的字");
 }
 
+TEST_F(Desk, OlderNamesWithBackslashesLoadWholeAndAreSavedBackAsTheyWere) {
+  const app::ProgramFiles files(program.Folder().Path());
+  const std::string names =
+      "[章节]\r\n0=卷一^^-1\r\n1=上\\一^卷一^0\r\n2=卷\\二^^-1\r\n3=一^卷\\二^2\r\n"
+      "[次数]\r\n次数1=5\r\n";
+  const std::string paths = "[章节]\r\n0=" + files.Book("卷一") +
+                            "^^-1\r\n1=" + files.Chapter("卷一", "上\\一") + "^" +
+                            files.Book("卷一") + "^0\r\n2=" + files.Book("卷\\二") +
+                            "^^-1\r\n3=" + files.Chapter("卷\\二", "一") + "^" +
+                            files.Book("卷\\二") + "^2\r\n[次数]\r\n次数1=5\r\n";
+  program.Folder().Write("配置\\a1.ini", names);
+  program.Folder().Write("配置\\a2.ini", paths);
+  program.Folder().Write("书籍\\卷一\\上\\一.txt", "上一");
+  program.Folder().Write("书籍\\卷\\二\\一.txt", "二一");
+  program.Start();
+  EXPECT_EQ(program.TreeItemCount(), 4);
+  program.OpenChapter(0);
+  EXPECT_EQ(Shown(), "上一");
+  TypeAtEnd("新");
+  SaveWithHotKey();
+  EXPECT_TRUE(Holds("书籍\\卷一\\上\\一.txt", "上一新"));
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_EQ(Read("配置\\a1.ini"), names);
+  EXPECT_EQ(Read("配置\\a2.ini"), paths);
+  EXPECT_FALSE(program.Folder().Has("配置\\a1.ini.bak"));
+}
+
 TEST_F(Desk, ANameThatCannotBeAFileIsRefused) {
   program.Start();
   for (const char* name : {"..", "a:b", "CON"}) {

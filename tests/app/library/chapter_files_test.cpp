@@ -126,6 +126,8 @@ TEST(ItemKinds, GoByTheWholeLastPartAndNotByTheEnding) {
   const std::tuple<LibraryItem, Kind, std::string> cases[] = {
       {{"甲.TXT", R"(C:\V\书籍\甲.TXT)", true}, Kind::Book, R"(C:\V\书籍\甲.TXT)"},
       {{"甲^", R"(C:\V\书籍\甲^)", true}, Kind::Book, R"(C:\V\书籍\甲^)"},
+      {{R"(卷\二)", R"(C:\V\书籍\卷\二)", true}, Kind::Book, R"(C:\V\书籍\卷\二)"},
+      {{R"(卷\二)", R"(C:\V\书籍\卷二)", true}, Kind::None, R"(C:\V\书籍\卷二)"},
       {{"稿", R"(D:\稿^)", true}, Kind::ImportedFolder, R"(D:\稿)"},
       {{"D:", R"(D:\^)", true}, Kind::ImportedFolder, R"(D:\)"},
       {{"散篇", R"(E:\散篇.TxT)", true}, Kind::Text, R"(E:\散篇.TxT)"},

@@ -105,13 +105,32 @@ TEST(ParallelTrees, EachNameIsPairedWithAPathThatGivesIt) {
                    {R"(D:\稿^)", {R"(D:\稿\序.第一.txt)"}},
                    {R"(E:\散篇.TXT)", {}},
                    {R"(C:\V\书籍\丙)", {}}};
-  const ParallelTrees agreed = KeepWhatAgrees(names, paths);
+  const ParallelTrees agreed = KeepWhatAgrees(names, paths, R"(C:\V\书籍)");
   EXPECT_EQ(agreed.names, (Tree{{"甲", {"一", "二"}}, {"稿", {"序"}}, {"散篇", {}}}));
   EXPECT_EQ(agreed.paths,
             (Tree{{R"(C:\V\书籍\甲)", {R"(C:\V\书籍\甲\一.txt)", R"(C:\V\书籍\甲\二.txt)"}},
                   {R"(D:\稿^)", {R"(D:\稿\序.第一.txt)"}},
                   {R"(E:\散篇.TXT)", {}}}));
-  EXPECT_EQ(KeepWhatAgrees(agreed.names, agreed.paths), agreed);
+  EXPECT_EQ(KeepWhatAgrees(agreed.names, agreed.paths, R"(C:\V\书籍)"), agreed);
+}
+
+TEST(ParallelTrees, ANameWithABackslashIsPairedByAllOfItsPathBelowItsFolder) {
+  const ParallelTrees whole{
+      {{R"(卷\二)", {"一", R"(上\一)"}},
+       {"卷一", {R"(上\一)"}},
+       {"稿", {R"(上\一)", R"(下\二)"}},
+       {R"(誠\運)", {}}},
+      {{R"(C:\V\书籍\卷\二)", {R"(C:\V\书籍\卷\二\一.txt)", R"(C:\V\书籍\卷\二\上\一.txt)"}},
+       {R"(C:\V\书籍\卷一)", {R"(c:\v\书籍\卷一\上\一.txt)"}},
+       {R"(D:\稿^)", {R"(D:\稿\上\一.txt)", R"(C:\V\书籍\稿\下\二.txt)"}},
+       {R"(C:\V\书籍\誠\運)", {}}}};
+  EXPECT_EQ(KeepWhatAgrees(whole.names, whole.paths, R"(C:\V\书籍)"), whole);
+
+  // Anywhere else, the end of a path is not a name with a backslash.
+  const Tree names{{R"(书籍\卷一)", {}}, {"稿", {R"(稿\上)"}}};
+  const Tree paths{{R"(C:\V\书籍\卷一)", {}}, {R"(D:\稿^)", {R"(D:\稿\上.txt)"}}};
+  EXPECT_EQ(KeepWhatAgrees(names, paths, R"(C:\V\书籍)"),
+            (ParallelTrees{{{"稿", {}}}, {{R"(D:\稿^)", {}}}}));
 }
 
 class TreeStoreOnDisk : public testing::Test {
