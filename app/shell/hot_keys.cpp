@@ -4,16 +4,12 @@
 
 #include "app/shell/top_windows.h"
 #include "platform/text.h"
+#include "platform/ui/subclass.h"
 
 namespace app {
 namespace {
 
-// The procedure that each window with a hot key had before. Kept here rather than on the window:
-// it is needed for every message that the window gets.
-std::map<HWND, WNDPROC>& PreviousProcs() {
-  static std::map<HWND, WNDPROC> procs;
-  return procs;
-}
+constexpr platform::Subclass kHotKeySubclass{"HotKeys"};
 
 // By the number that the system knows each key under.
 std::map<int, HotKey>& HotKeyTable() {
@@ -39,8 +35,6 @@ void UnregisterWhere(Condition condition) {
 }
 
 LRESULT CALLBACK HotKeyWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto found = PreviousProcs().find(window);
-  const WNDPROC previous = found == PreviousProcs().end() ? DefWindowProcW : found->second;
   if (message == WM_HOTKEY && HotKeyTable().contains(static_cast<int>(wParam))) {
     // A copy, since the routine may end the window and the entry with it.
     const std::function<void()> onPressed = HotKeyTable()[static_cast<int>(wParam)].onPressed;
@@ -50,15 +44,7 @@ LRESULT CALLBACK HotKeyWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   if (message == WM_DESTROY) {
     UnregisterWhere([&](int, const HotKey& hotKey) { return hotKey.window == window; });
   }
-  if (message == WM_NCDESTROY) PreviousProcs().erase(window);
-  return CallWindowProcW(previous, window, message, wParam, lParam);
-}
-
-void Subclass(HWND window) {
-  if (PreviousProcs().contains(window)) return;
-  const LONG_PTR previous =
-      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HotKeyWndProc));
-  if (previous) PreviousProcs()[window] = reinterpret_cast<WNDPROC>(previous);
+  return kHotKeySubclass.PassOn(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -74,7 +60,8 @@ bool RegisterWindowHotKey(HotKey hotKey) {
 
   static int lastNumber = 0;
   if (!RegisterHotKey(hotKey.window, ++lastNumber, hotKey.modifiers, hotKey.key)) return false;
-  Subclass(hotKey.window);
+  // Once for each window: a second time is refused.
+  (void)kHotKeySubclass.Attach(hotKey.window, HotKeyWndProc);
   HotKeyTable()[lastNumber] = std::move(hotKey);
   return true;
 }

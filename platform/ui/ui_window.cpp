@@ -6,6 +6,7 @@
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "platform/ui/form.h"
+#include "platform/ui/subclass.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -33,6 +34,9 @@ class Objects {
   std::mutex lock_;
   std::unordered_map<HWND, UiWindow*> objects_;
 };
+
+// In front of the procedure of each window's class.
+constexpr Subclass kRuntimeSubclass{"UiWindow"};
 
 Objects& TheObjects() {
   static auto* const objects = new Objects;  // messages can still come during the exit
@@ -114,8 +118,7 @@ void UiWindow::Create(const Creation& creation, HWND parent, Bounds bounds) {
                       nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!handle_) return;
   TheObjects().Set(handle_, this);
-  classProcedure_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
+  (void)kRuntimeSubclass.Attach(handle_, Procedure);
 }
 
 LRESULT UiWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -143,12 +146,12 @@ LRESULT UiWindow::HandleMessage(const Message& message) {
 
 LRESULT UiWindow::PassOn(const Message& message) const {
   if (!handle_) return 0;
-  return CallWindowProcW(classProcedure_, handle_, message.id, message.wParam, message.lParam);
+  return kRuntimeSubclass.PassOn(handle_, message.id, message.wParam, message.lParam);
 }
 
 LRESULT CALLBACK UiWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   UiWindow* const self = TheObjects().Of(window);
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  if (!self) return kRuntimeSubclass.PassOn(window, message, wParam, lParam);
 
   // A handler may close its own form; the objects stay until it has returned.
   const std::shared_ptr<Form> alive = self->form_.weak_from_this().lock();

@@ -100,7 +100,6 @@ class UiWindow : Pinned {
 
   Form& form_;
   HWND handle_ = nullptr;
-  WNDPROC classProcedure_ = nullptr;
 };
 
 }  // namespace platform

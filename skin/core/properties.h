@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+#include "platform/ui/subclass.h"
+
 namespace skin {
 
 // The skin's own window properties. They are set on the window and read from a copy that the skin
@@ -43,6 +45,9 @@ struct Property {
 
 // What a subclassed window carries. Indexes are 1-based.
 struct SubclassProperties {
+  const platform::Subclass* subclass;
+  // What the subclassing replaced, for anyone who reads the window; the skin hands on through
+  // `subclass`.
   Property<WNDPROC> previousProc;
   // A control's place in its family's list; a top-level window's place in the list of records.
   Property<int> index;
@@ -50,9 +55,13 @@ struct SubclassProperties {
   Property<int> ownerIndex;
 };
 
-inline constexpr SubclassProperties kSkinProperties{{"Hw_hProc"}, {"Hw_lbID"}, {"Hw_FuID"}};
+inline constexpr platform::Subclass kSkinSubclass{"Hw"};
+inline constexpr SubclassProperties kSkinProperties{
+    &kSkinSubclass, {"Hw_hProc"}, {"Hw_lbID"}, {"Hw_FuID"}};
 // A set of their own lets a transparent-background control belong to another family as well.
-inline constexpr SubclassProperties kTransparentProperties{{"Kj_hProc"}, {"Kj_lbID"}, {"Kj_FuID"}};
+inline constexpr platform::Subclass kTransparentSubclass{"Kj"};
+inline constexpr SubclassProperties kTransparentProperties{
+    &kTransparentSubclass, {"Kj_hProc"}, {"Kj_lbID"}, {"Kj_FuID"}};
 
 inline constexpr Property<COLORREF> kTextColorProperty{"Kj_Ztys"};
 // The pattern brush last handed out for a control, and the bitmap it was made from.

@@ -12,7 +12,6 @@ namespace {
 
 struct Subclassing {
   HWND window;
-  WNDPROC proc;
   const SubclassProperties* properties;
 };
 
@@ -60,13 +59,8 @@ void Renumber(const SkinnedWindow& skinned, int index) {
   }
 }
 
-// A procedure that someone else has subclassed in turn has to stay. It finds no record from now on
-// and passes everything on.
 void Undo(const Subclassing& subclassing) {
-  const auto& [window, proc, properties] = subclassing;
-  if (GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(proc)) return;
-  SetWindowLongPtrW(window, GWLP_WNDPROC,
-                    reinterpret_cast<LONG_PTR>(properties->previousProc.Of(window)));
+  subclassing.properties->subclass->Detach(subclassing.window);
 }
 
 }  // namespace
@@ -134,13 +128,12 @@ bool Subclass(const SkinWindowRecord& record, HWND window, WNDPROC proc,
   LockedList list;
   const int index = list.IndexOf(record.window);
   if (index == 0 || properties.previousProc.Of(window)) return false;
-  const LONG_PTR previous =
-      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
-  if (previous == 0) return false;
+  const WNDPROC previous = properties.subclass->Attach(window, proc);
+  if (!previous) return false;
 
-  properties.previousProc.Set(window, reinterpret_cast<WNDPROC>(previous));
+  properties.previousProc.Set(window, previous);
   if (window != record.window) properties.ownerIndex.Set(window, index);
-  list.At(index)->subclassings.push_back({window, proc, &properties});
+  list.At(index)->subclassings.push_back({window, &properties});
   return true;
 }
 

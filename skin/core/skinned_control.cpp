@@ -12,10 +12,7 @@ std::vector<HWND> ChildrenToSkin(HWND parent, const char* className) {
 
 LRESULT PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                const SubclassProperties& properties) {
-  // A window that was destroyed while its message was being handled has no properties left.
-  const WNDPROC previous = properties.previousProc.Of(window);
-  const LRESULT result =
-      CallWindowProcW(previous ? previous : DefWindowProcW, window, message, wParam, lParam);
+  const LRESULT result = properties.subclass->PassOn(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) ForgetProperties(window);
   return result;
 }

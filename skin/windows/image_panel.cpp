@@ -18,27 +18,13 @@ namespace {
 
 constexpr DWORD kHoverMilliseconds = 1;
 
-// Kept on the window, so that its messages still find their way when the panel object has gone.
-constexpr Property<WNDPROC> kPreviousProcProperty{"ImagePanel_PreviousProc"};
+constexpr platform::Subclass kPanelSubclass{"ImagePanel"};
 
+// Also where the panel's messages go once the panel object has gone.
 LRESULT CALLBACK PassOnFromPanel(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const WNDPROC previous = kPreviousProcProperty.Of(window);
-  const LRESULT result =
-      CallWindowProcW(previous ? previous : DefWindowProcW, window, message, wParam, lParam);
+  const LRESULT result = kPanelSubclass.PassOn(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) ForgetProperties(window);
   return result;
-}
-
-WNDPROC ReplaceProc(HWND window, WNDPROC proc) {
-  return reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
-}
-
-// A procedure that another has been put in front of cannot be taken out, and stays to pass on.
-void RemoveProc(HWND window, WNDPROC proc) {
-  if (GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(proc)) return;
-  ReplaceProc(window, kPreviousProcProperty.Of(window));
-  kPreviousProcProperty.Remove(window);
 }
 
 void MakeBackgroundPanel(HWND window) {
@@ -58,7 +44,7 @@ ImagePanel::ImagePanel() : thunk_(*this, &ImagePanel::WndProc, PassOnFromPanel) 
 ImagePanel::~ImagePanel() { Reset(); }
 
 void ImagePanel::Attach(HWND window, const PanelOptions& options) {
-  if (window_ || !IsWindow(window) || kPreviousProcProperty.Of(window) || !thunk_.Address()) return;
+  if (window_ || !IsWindow(window) || kPanelSubclass.IsOn(window) || !thunk_.Address()) return;
   window_ = window;
   dirty_ = true;
   look_ = {.shape = options.shape,
@@ -69,7 +55,7 @@ void ImagePanel::Attach(HWND window, const PanelOptions& options) {
            .placement = options.placement,
            .gradient = look_.gradient};
   if (SkinChildControls && GetWindow(window, GW_CHILD)) MakeBackgroundPanel(window);
-  kPreviousProcProperty.Set(window, ReplaceProc(window, thunk_.Address()));
+  if (!kPanelSubclass.Attach(window, thunk_.Address())) return Reset();
   Refresh();  // a panel that is on the screen already takes its new look at once
 }
 
@@ -80,7 +66,7 @@ void ImagePanel::Reset() {
     kPanelPictureProperty.Remove(window_);
     kIsBackgroundPanelProperty.Remove(window_);
     NoteBackgroundChanged();
-    RemoveProc(std::exchange(window_, nullptr), thunk_.Address());
+    kPanelSubclass.Detach(std::exchange(window_, nullptr));
   }
   look_ = {};
   images_.clear();
@@ -211,11 +197,8 @@ LRESULT ImagePanel::OnPaint(WPARAM wParam, LPARAM lParam) {
 
 LRESULT ImagePanel::OnNcDestroy(WPARAM wParam, LPARAM lParam) {
   const HWND window = window_;
-  const WNDPROC previous = kPreviousProcProperty.Of(window);
   Reset();
-  const LRESULT result = CallWindowProcW(previous, window, WM_NCDESTROY, wParam, lParam);
-  ForgetProperties(window);
-  return result;
+  return PassOnFromPanel(window, WM_NCDESTROY, wParam, lParam);
 }
 
 void ImagePanel::OnMouseMove() {
