@@ -15,12 +15,14 @@ bool IsWebAddress(std::string_view address);
 bool IsOnline(std::string_view address);
 
 struct HttpLimits {
-  // For each step of the request, and again for the body as a whole.
+  // For the whole request, the redirects on its way included.
   unsigned milliseconds = 15'000;
   std::size_t bytes = std::size_t{4} << 20;
+  int redirects = 5;
 };
 
-// A page's whole body. It is empty after an error status, a body cut short or a limit passed.
+// A page's whole body. It is empty after an error status, a body cut short, a redirect to anything
+// but http or https, or a limit passed.
 std::string HttpGet(std::string_view address, const HttpLimits& limits = {});
 
 void OpenInDefaultBrowser(std::string_view address);

@@ -56,6 +56,29 @@ TEST_F(Internet, LimitsEndARequestThatWouldNot) {
   EXPECT_EQ(Get(Page("1234"), Then::Close, {.bytes = 4}), "1234");
 }
 
+TEST_F(Internet, RedirectsAreFollowedAFewTimesAndOnlyToTheWeb) {
+  server.Answer("/loop", Page("", "302 Found\r\nLocation: /loop"));
+  EXPECT_EQ(HttpGet(server.Address("/loop")), "");
+  EXPECT_EQ(server.RequestsFor("/loop"), HttpLimits{}.redirects + 1);
+  EXPECT_EQ(HttpGet(server.Address("/loop"), {.redirects = 3}), "");
+  EXPECT_EQ(server.RequestsFor("/loop"), HttpLimits{}.redirects + 1 + 4);
+  // A thousand round trips take far longer than a tenth of a second: the time is for them all.
+  server.Answer("/long", Page("", "302 Found\r\nLocation: /long"));
+  EXPECT_EQ(HttpGet(server.Address("/long"), {.milliseconds = 100, .redirects = 1000}), "");
+  EXPECT_LT(server.RequestsFor("/long"), 1001);
+
+  server.Answer("/a", Page("", "301 Moved Permanently\r\nLocation: b"));
+  server.Answer("/b", Page("", "302 Found\r\nLocation: /c"));
+  server.Answer("/c", Page("arrived"));
+  EXPECT_EQ(HttpGet(server.Address("/a"), {.redirects = 2}), "arrived");
+  EXPECT_EQ(HttpGet(server.Address("/a"), {.redirects = 1}), "");
+
+  const test::ScratchFolder folder;
+  folder.Write("a.txt", "private");
+  server.Answer("/away", Page("", "302 Found\r\nLocation: file:///" + folder.PathOf("a.txt")));
+  EXPECT_EQ(HttpGet(server.Address("/away")), "");
+}
+
 TEST_F(Internet, OnlineMeansThatTheServerTakesAConnection) {
   EXPECT_TRUE(IsOnline(server.Address("/page")));
   EXPECT_EQ(server.LastRequest(), "");
