@@ -191,13 +191,24 @@ std::string_view Trim(std::string_view text) {
 
 std::string_view UpToZeroByte(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
-double ParseNumber(std::string_view text) {
+DecimalDigits ReadDecimal(std::string_view text) {
   const std::string ascii = ToHalfWidth(Trim(text));
-  const bool negative = ascii.starts_with('-');
-  const std::size_t begin = negative || ascii.starts_with('+') ? 1 : 0;
-  const std::size_t end = std::min(ascii.find_first_not_of("0123456789.", begin), ascii.size());
-  double value = 0;
-  std::from_chars(ascii.data() + begin, ascii.data() + end, value, std::chars_format::fixed);
+  const auto digitsFrom = [&ascii](std::size_t begin) {
+    return ascii.substr(begin, ascii.find_first_not_of("0123456789", begin) - begin);
+  };
+  DecimalDigits number{.negative = ascii.starts_with('-')};
+  const std::size_t begin = number.negative || ascii.starts_with('+') ? 1 : 0;
+  number.whole = digitsFrom(begin);
+  const std::size_t point = begin + number.whole.size();
+  if (point < ascii.size() && ascii[point] == '.') number.fraction = digitsFrom(point + 1);
+  return number;
+}
+
+double ParseNumber(std::string_view text) {
+  const auto [negative, whole, fraction] = ReadDecimal(text);
+  const std::string digits = whole + "." + fraction;
+  double value = 0;  // left alone when the digits are too many for a double
+  std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
   return negative ? -value : value;
 }
 

@@ -38,7 +38,16 @@ std::string ToUpper(std::string_view text);
 std::string_view Trim(std::string_view text);
 std::string_view UpToZeroByte(std::string_view bytes);
 
-// The number that a text begins with, or 0. Blanks may lead, and full-width digits count.
+// The number that a text begins with, as its digits, however many there are. Blanks may lead, and
+// full-width digits count. A text that begins with no number gives no digits at all.
+struct DecimalDigits {
+  bool negative = false;
+  std::string whole;
+  std::string fraction;
+};
+DecimalDigits ReadDecimal(std::string_view text);
+
+// That number, or 0.
 double ParseNumber(std::string_view text);
 // The integer part of that number, held to the range of an int.
 int ParseInteger(std::string_view text);

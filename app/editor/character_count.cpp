@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 
 #include "platform/text.h"
@@ -84,6 +83,54 @@ Kind RememberedKindOf(wchar_t unit) {
   return kind;
 }
 
+// Digit strings stand for numbers that are not negative.
+std::string WithoutLeadingZeros(std::string digits) {
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+  return digits.empty() ? "0" : digits;
+}
+
+bool IsLess(const std::string& a, const std::string& b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+std::string Sum(const std::string& a, const std::string& b) {
+  std::string sum;
+  int carry = 0;
+  for (std::size_t place = 0; place < std::max(a.size(), b.size()) || carry; ++place) {
+    const auto digit = [place](const std::string& n) {
+      return place < n.size() ? n[n.size() - 1 - place] - '0' : 0;
+    };
+    const int total = digit(a) + digit(b) + carry;
+    sum.push_back(static_cast<char>('0' + total % 10));
+    carry = total / 10;
+  }
+  std::ranges::reverse(sum);
+  return WithoutLeadingZeros(std::move(sum));
+}
+
+// `larger` is not less than `smaller`.
+std::string Difference(const std::string& larger, std::string smaller) {
+  smaller.insert(0, larger.size() - smaller.size(), '0');
+  std::string difference(larger.size(), '0');
+  int borrow = 0;
+  for (std::size_t place = larger.size(); place-- > 0;) {
+    int digit = larger[place] - smaller[place] - borrow;
+    borrow = digit < 0 ? 1 : 0;
+    difference[place] = static_cast<char>('0' + digit + 10 * borrow);
+  }
+  return WithoutLeadingZeros(std::move(difference));
+}
+
+// The digits of a number counted in units of 10^-places, written with a point where one is
+// needed: 250 with 2 places is 2.5.
+std::string WithPoint(std::string digits, std::size_t places) {
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  std::string fraction = digits.substr(digits.size() - places);
+  fraction.erase(std::min(fraction.find_last_not_of('0') + 1, fraction.size()));
+  const std::string whole = digits.substr(0, digits.size() - places);
+  return fraction.empty() ? whole : whole + "." + fraction;
+}
+
 }  // namespace
 
 CharacterCount CountCharacters(std::string_view text) {
@@ -108,10 +155,25 @@ CharacterCount CountCharacters(std::wstring_view text) {
           .fullWidthSymbols = of(Kind::FullWidthSymbol)};
 }
 
-std::string RemainingText(double remaining) {
-  char number[32];
-  std::snprintf(number, sizeof number, "%.12g", remaining == 0 ? 0.0 : remaining);  // never "-0"
-  return "还差" + std::string(number) + "字";
+std::string RemainingText(std::string_view target, int count) {
+  const auto [negative, whole, fraction] = platform::ReadDecimal(target);
+  // Both in units of the target's last decimal place.
+  const std::string targetDigits = WithoutLeadingZeros(whole + fraction);
+  const std::string countDigits =
+      WithoutLeadingZeros(std::to_string(count) + std::string(fraction.size(), '0'));
+
+  std::string digits;
+  bool below = negative;
+  if (negative) {
+    digits = Sum(targetDigits, countDigits);
+  } else if (IsLess(targetDigits, countDigits)) {
+    digits = Difference(countDigits, targetDigits);
+    below = true;
+  } else {
+    digits = Difference(targetDigits, countDigits);
+  }
+  const std::string number = WithPoint(digits, fraction.size());
+  return "还差" + std::string(below && number != "0" ? "-" : "") + number + "字";
 }
 
 }  // namespace app

@@ -22,7 +22,8 @@ CharacterCount CountCharacters(std::string_view text);
 // The same count as of the GBK form of the text, found without making that form.
 CharacterCount CountCharacters(std::wstring_view text);
 
-// How far a count is from the daily target; negative once it is past.
-std::string RemainingText(double remaining);
+// How far a count is from the daily target the writer typed, with every digit of it: a target can
+// be longer than any number type holds. Negative once the count is past the target.
+std::string RemainingText(std::string_view target, int count);
 
 }  // namespace app

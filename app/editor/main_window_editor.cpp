@@ -143,9 +143,9 @@ void MainWindow::OnEditorChanged() {
 
   const std::string target = form_->编辑框预计字数.Text();
   if (target.empty()) return;
-  const double remaining = platform::ParseNumber(target) - currentCharCount_;
-  form_->编辑框已有字数.SetText(RemainingText(remaining));
-  if (remaining < 0 && !std::exchange(targetReachedNotified_, true)) {
+  const std::string remaining = RemainingText(target, currentCharCount_);
+  form_->编辑框已有字数.SetText(remaining);
+  if (platform::Contains(remaining, "-") && !std::exchange(targetReachedNotified_, true)) {
     platform::ShowMessageBox(Handle(), "今日已达标！请注意休息！");
   }
 }

@@ -490,6 +490,10 @@ TEST_F(Desk, TheDailyTargetIsCelebratedOncePerRun) {
   TypeAtEnd("六七");
   EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差-3字");
   EXPECT_FALSE(program.FindWindowOfClass("#32770"));
+
+  SetWindowTextA(program.Control(kTargetEdit), "99999999999999999999");
+  TypeAtEnd("八");
+  EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差99999999999999999993字");
   EXPECT_EQ(program.Quit(), 0u);
 }
 

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "app/editor/character_count.h"
@@ -51,13 +53,26 @@ TEST(CharacterCount, WideTextCountsAsItsGbkForm) {
   }
 }
 
-TEST(CharacterCount, TheRemainderIsWrittenPlainly) {
-  const std::pair<double, const char*> cases[] = {{0, "还差0字"},
-                                                  {-0.0, "还差0字"},
-                                                  {-1, "还差-1字"},
-                                                  {2.5, "还差2.5字"},
-                                                  {1e6, "还差1000000字"}};
-  for (const auto& [remaining, text] : cases) EXPECT_EQ(RemainingText(remaining), text);
+TEST(CharacterCount, TheRemainderIsWrittenInFullDecimal) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"10", 10, "还差0字"},
+      {"10", 11, "还差-1字"},
+      {"-0", 0, "还差0字"},
+      {" １２ 字", 2, "还差10字"},
+      {"abc", 3, "还差-3字"},
+      {".", 0, "还差0字"},
+      {"-5", 7, "还差-12字"},
+      {"2.5", 0, "还差2.5字"},
+      {"2.50", 3, "还差-0.5字"},
+      {"3.0x", 1, "还差2字"},
+      {"1000000", 0, "还差1000000字"},
+      {"99999999999999999999", 0, "还差99999999999999999999字"},
+      {"100000000000000000000", 1, "还差99999999999999999999字"},
+      {"0.000000000000000001", 1, "还差-0.999999999999999999字"},
+  };
+  for (const auto& [target, count, text] : cases) {
+    EXPECT_EQ(RemainingText(target, count), text) << target << " - " << count;
+  }
 }
 
 TEST(FontSizes, ChineseNamesAndNumbers) {
