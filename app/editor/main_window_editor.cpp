@@ -160,6 +160,11 @@ void MainWindow::OnEditorDoubleClick() {
   chapter.Select({chapter.GetSelection().start, chapter.Text().size()});
 }
 
-void MainWindow::OnClearClicked() { form_->编辑框文本.SetText(""); }
+void MainWindow::OnClearClicked() {
+  // Replaced as typing would, so that Ctrl+Z brings the chapter back.
+  EditBox& chapter = form_->编辑框文本;
+  chapter.Select({0, std::string::npos});
+  chapter.ReplaceSelection("");
+}
 
 }  // namespace app

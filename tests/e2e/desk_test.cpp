@@ -497,7 +497,7 @@ TEST_F(Desk, TheDailyTargetIsCelebratedOncePerRun) {
   EXPECT_EQ(program.Quit(), 0u);
 }
 
-TEST_F(Desk, ADoubleClickSelectsToTheEndAndClearingWaitsForTheNextSave) {
+TEST_F(Desk, ADoubleClickSelectsToTheEndAndClearingCanBeUndoneAndWaitsForTheNextSave) {
   program.AddBook("甲", {{"一", "abc def ghi"}});
   program.Start();
   program.OpenChapter(0);
@@ -512,6 +512,12 @@ TEST_F(Desk, ADoubleClickSelectsToTheEndAndClearingWaitsForTheNextSave) {
   EXPECT_EQ(Read("书籍\\甲\\一.txt"), "abc def ghi");
   SaveWithHotKey();
   EXPECT_TRUE(Holds("书籍\\甲\\一.txt", ""));
+
+  Click(Editor());
+  Press({VK_CONTROL, 'Z'});
+  program.Settle();
+  EXPECT_EQ(Shown(), "abc def ghi");
+  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), "当前字数： 9 字(不包括符号)");
   EXPECT_EQ(program.Quit(), 0u);
 }
 
