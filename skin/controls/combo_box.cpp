@@ -72,6 +72,11 @@ void PaintComboBox(const ComboSkinRecord& combo, bool hot) {
 // Only the mouse move that enters a combo box paints it hot.
 void PaintAtRest(const ComboSkinRecord& combo) { PaintComboBox(combo, false); }
 
+void OnSetFocus(ComboSkinRecord& combo) {
+  combo.focused = true;
+  PaintAtRest(combo);
+}
+
 void OnMouseMove(const Combo& combo) {
   if (TrackHover(combo, HoverFamily::ComboBox)) PaintComboBox(*combo, true);
 }
@@ -84,13 +89,13 @@ LRESULT OnEditColor(const Combo& combo, WPARAM dc, LPARAM edit) {
 LRESULT CALLBACK ComboBoxSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const Combo combo = FindControl(window, &SkinWindowRecord::comboBoxes);
   if (!combo) return PassOn(window, message, wParam, lParam);
+  if (const auto answer = AnswerPaintMessage(*combo, message, wParam, PaintAtRest,
+                                             FramePainting::PaintedAnsweredZero)) {
+    return *answer;
+  }
 
   switch (message) {
-    case WM_PAINT: return PaintWhole(*combo, PaintAtRest);
-    case WM_NCPAINT: PaintAtRest(*combo); return 0;
-    case WM_ERASEBKGND: return EraseTransparently(wParam);
-    case WM_SETFOCUS: combo->focused = true; [[fallthrough]];
-    case WM_MOVE: PaintAtRest(*combo); break;
+    case WM_SETFOCUS: OnSetFocus(*combo); break;
     case WM_KILLFOCUS: combo->focused = false; break;
     case WM_MOUSEMOVE: OnMouseMove(combo); break;
     case WM_MOUSELEAVE:

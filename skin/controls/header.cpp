@@ -145,11 +145,12 @@ void OnMouseLeave(const Header& header) {
 LRESULT CALLBACK HeaderSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const Header header = FindControl(window, &SkinWindowRecord::headers);
   if (!header) return PassOn(window, message, wParam, lParam);
+  if (const auto answer =
+          AnswerPaintMessage(*header, message, wParam, PaintHeader, FramePainting::PassedOn)) {
+    return *answer;
+  }
 
   switch (message) {
-    case WM_PAINT: return PaintWhole(*header, PaintHeader);
-    case WM_ERASEBKGND: return EraseTransparently(wParam);
-    case WM_MOVE: PaintHeader(*header); break;
     case WM_MOUSEMOVE: OnMouseMove(header, PointParameter(lParam)); break;
     case WM_MOUSELEAVE: OnMouseLeave(header); break;
     case WM_LBUTTONDOWN:  // the control invalidates the item on both

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "platform/handle.h"
 #include "skin/core/drawing.h"
 #include "skin/core/picture.h"
@@ -37,6 +39,33 @@ LRESULT PaintWhole(const Entry& control, void (*paint)(const Entry&)) {
   const platform::PaintDc validated(control.window);
   paint(control);
   return 0;
+}
+
+// What a family whose painter draws the whole window does with a WM_NCPAINT.
+enum class FramePainting {
+  Painted,              // with the rest, and answered 1
+  PaintedAnsweredZero,  // with the rest, and answered as the system's own frame painting is
+  Blank,                // not at all, and answered 1
+  PassedOn,             // by the control itself
+};
+
+// The answers of such a family to the messages that ask for painting: WM_PAINT, WM_ERASEBKGND and
+// WM_NCPAINT as `frame` says. A WM_MOVE paints too, since what lies behind the control is another
+// picture now, and then gives nothing, like every other message, so that it is passed on.
+template <typename Entry>
+std::optional<LRESULT> AnswerPaintMessage(const Entry& control, UINT message, WPARAM wParam,
+                                          void (*paint)(const Entry&),
+                                          FramePainting frame = FramePainting::Painted) {
+  switch (message) {
+    case WM_PAINT: return PaintWhole(control, paint);
+    case WM_ERASEBKGND: return EraseTransparently(wParam);
+    case WM_NCPAINT:
+      if (frame == FramePainting::PassedOn) break;
+      if (frame != FramePainting::Blank) paint(control);
+      return frame == FramePainting::PaintedAnsweredZero ? 0 : 1;
+    case WM_MOVE: paint(control); break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace skin

@@ -38,12 +38,8 @@ void PaintProgressBar(const ProgressSkinRecord& bar) {
 LRESULT CALLBACK ProgressSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const auto bar = FindControl(window, &SkinWindowRecord::progressBars);
   if (!bar) return PassOn(window, message, wParam, lParam);
-
-  switch (message) {
-    case WM_PAINT: return PaintWhole(*bar, PaintProgressBar);
-    case WM_NCPAINT: PaintProgressBar(*bar); return 1;
-    case WM_ERASEBKGND: return EraseTransparently(wParam);
-    case WM_MOVE: PaintProgressBar(*bar); break;
+  if (const auto answer = AnswerPaintMessage(*bar, message, wParam, PaintProgressBar)) {
+    return *answer;
   }
   return PassOn(window, message, wParam, lParam);
 }

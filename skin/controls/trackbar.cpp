@@ -136,12 +136,11 @@ void SetHot(const Trackbar& trackbar, bool hot) {
 LRESULT CALLBACK TrackbarSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const Trackbar trackbar = FindControl(window, &SkinWindowRecord::trackbars);
   if (!trackbar) return PassOn(window, message, wParam, lParam);
+  if (const auto answer = AnswerPaintMessage(*trackbar, message, wParam, PaintTrackbar)) {
+    return *answer;
+  }
 
   switch (message) {
-    case WM_PAINT: return PaintWhole(*trackbar, PaintTrackbar);
-    case WM_NCPAINT: PaintTrackbar(*trackbar); return 1;
-    case WM_ERASEBKGND: return EraseTransparently(wParam);
-    case WM_MOVE: PaintTrackbar(*trackbar); break;
     case WM_MOUSEMOVE:
       if (TrackHover(trackbar, HoverFamily::Trackbar)) SetHot(trackbar, true);
       break;

@@ -93,12 +93,12 @@ void OnMouseLeave(const UpDown& upDown) {
 LRESULT CALLBACK UpDownSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const UpDown upDown = FindControl(window, &SkinWindowRecord::upDowns);
   if (!upDown) return PassOn(window, message, wParam, lParam);
+  if (const auto answer =
+          AnswerPaintMessage(*upDown, message, wParam, Repaint, FramePainting::Blank)) {
+    return *answer;
+  }
 
   switch (message) {
-    case WM_PAINT: return PaintWhole(*upDown, Repaint);
-    case WM_NCPAINT: return 1;
-    case WM_ERASEBKGND: return EraseTransparently(wParam);
-    case WM_MOVE: Repaint(*upDown); break;
     case WM_MOUSEMOVE: OnMouseMove(upDown, PointParameter(lParam)); break;
     case WM_MOUSELEAVE: OnMouseLeave(upDown); break;
     case WM_LBUTTONDOWN:  // the control invalidates itself on both
