@@ -9,6 +9,4 @@ namespace app {
 // second counts as none given, which is three seconds.
 void StartMemoryTrimTimer(HWND window, int intervalMs = 0);
 
-void ShrinkWorkingSet();
-
 }  // namespace app

@@ -1,6 +1,7 @@
 // The window procedure of every window that WindowSkin has skinned.
 #include <utility>
 
+#include "platform/working_set.h"
 #include "skin/controls/child_messages.h"
 #include "skin/core/geometry.h"
 #include "skin/core/module.h"
@@ -97,9 +98,7 @@ void OnDoubleClick(SkinWindowRecord& record, POINT point) {
 
 // A program in the background gives its memory back.
 void OnActivateApplication(bool active) {
-  constexpr auto kAsSmallAsPossible = static_cast<SIZE_T>(-1);
-  if (!active)
-    SetProcessWorkingSetSize(GetCurrentProcess(), kAsSmallAsPossible, kAsSmallAsPossible);
+  if (!active) platform::ShrinkWorkingSet();
 }
 
 void OnDestroyed(HWND window) {
