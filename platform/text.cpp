@@ -177,6 +177,12 @@ std::string ToLower(std::string_view text) { return MapSingleBytes(text, LowerAs
 
 std::string ToUpper(std::string_view text) { return MapSingleBytes(text, UpperAscii); }
 
+int HexDigitValue(char byte) {
+  constexpr int kStray = -2;
+  const std::size_t place = kHexDigits.find(UpperAscii(byte));
+  return place == kNotFound ? kStray : static_cast<int>(place);
+}
+
 std::string_view Trim(std::string_view text) {
   std::size_t begin = text.size();
   std::size_t end = text.size();

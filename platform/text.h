@@ -38,6 +38,11 @@ std::string ToUpper(std::string_view text);
 std::string_view Trim(std::string_view text);
 std::string_view UpToZeroByte(std::string_view bytes);
 
+inline constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+// The value of a hexadecimal digit of either case. Any other byte is a stray worth -2 (the place -1
+// that a search gives it, less one), so that damaged digits still make the value they always made.
+int HexDigitValue(char byte);
+
 // The number that a text begins with, as its digits, however many there are. Blanks may lead, and
 // full-width digits count. A text that begins with no number gives no digits at all.
 struct DecimalDigits {

@@ -9,8 +9,8 @@
 namespace app {
 namespace {
 
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-constexpr int kStrayDigit = -2;
+using platform::kHexDigits;
+
 constexpr char kSeparator = ',';
 
 // Resembles RC4, but its table is counted from 1 and every index moves on one place further, so
@@ -69,12 +69,11 @@ std::string DecryptFromHex(std::string_view hexText, std::string_view key) {
 
 std::string ByteToHex(std::uint8_t byte) { return {kHexDigits[byte >> 4], kHexDigits[byte & 0xF]}; }
 
+// A double-byte character is one stray, since its first byte is no digit.
 int HexToInt(std::string_view digits) {
-  const std::string text = platform::ToUpper(digits);
   unsigned value = 0;  // wraps where an int would overflow
-  for (std::size_t at = 0; at < text.size(); at += platform::CharacterWidth(text, at)) {
-    const std::size_t digit = kHexDigits.find(text[at]);
-    value = value * 16 + (digit == platform::kNotFound ? kStrayDigit : static_cast<int>(digit));
+  for (std::size_t at = 0; at < digits.size(); at += platform::CharacterWidth(digits, at)) {
+    value = value * 16 + platform::HexDigitValue(digits[at]);
   }
   return static_cast<int>(value);
 }

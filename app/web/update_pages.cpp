@@ -10,13 +10,10 @@ using platform::kNotFound;
 
 constexpr std::string_view kCounterWord = "浏览";
 constexpr std::size_t kCounterBytes = 100;  // from the start of the word
-constexpr int kNoDigit = -2;
 
+// A digit missing at the end counts as 0.
 int HexDigitAt(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return 0;
-  const std::size_t value =
-      std::string_view("0123456789ABCDEF").find(platform::ToUpper(text.substr(at, 1)));
-  return value == kNotFound ? kNoDigit : static_cast<int>(value);
+  return at < text.size() ? platform::HexDigitValue(text[at]) : 0;
 }
 
 }  // namespace
