@@ -1,4 +1,5 @@
-// Taking GBK paths apart. Nothing here touches the disk.
+// Taking GBK paths apart, which never touches the disk, and the program's own folder, which may be
+// looked up there once by its short name.
 #pragma once
 
 #include <string>
