@@ -1,8 +1,11 @@
 #include "tests/support/desktop.h"
 
+#include <winternl.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/handle.h"
 #include "platform/text.h"
@@ -113,6 +116,35 @@ int CountGdiObjects() {
   int count = 0;
   for (UINT_PTR handle = 1; handle <= 0xFFFF; ++handle) {
     if (GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0) ++count;
+  }
+  return count;
+}
+
+// Wine keeps a process's GDI handles in a table in that process, which its PEB names as the shared
+// handle table: one entry per handle value, live while its type byte is not 0.
+int CountGdiObjects(HANDLE process) {
+  constexpr std::size_t kTableInPeb = 0x94;  // of a 32-bit process
+  constexpr std::size_t kEntrySize = 24;
+  constexpr std::size_t kTypeInEntry = 14;
+  constexpr std::size_t kEntries = 0x10000;
+  const FARPROC found = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess");
+  const auto query =
+      reinterpret_cast<decltype(&NtQueryInformationProcess)>(reinterpret_cast<void*>(found));
+  PROCESS_BASIC_INFORMATION basic{};
+  if (!query || query(process, ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0) {
+    return -1;
+  }
+  UINT32 table = 0;
+  std::vector<BYTE> entries(kEntries * kEntrySize);
+  const auto* peb = reinterpret_cast<const BYTE*>(basic.PebBaseAddress);
+  if (!ReadProcessMemory(process, peb + kTableInPeb, &table, sizeof table, nullptr) || !table ||
+      !ReadProcessMemory(process, reinterpret_cast<const void*>(static_cast<UINT_PTR>(table)),
+                         entries.data(), entries.size(), nullptr)) {
+    return -1;
+  }
+  int count = 0;
+  for (std::size_t handle = 1; handle < kEntries; ++handle) {
+    if (entries[handle * kEntrySize + kTypeInEntry] != 0) ++count;
   }
   return count;
 }

@@ -33,6 +33,10 @@ void Type(std::string_view text);
 
 // The GDI objects alive in this process. Unlike GetGuiResources it sees a leak under Wine too.
 int CountGdiObjects();
+// The same for another process, such as the program under test, read from its memory; -1 when it
+// cannot be read. Built on how Wine keeps the handles: compare it with CountGdiObjects for this
+// process before trusting it.
+int CountGdiObjects(HANDLE process);
 
 // Writes "<name>.bmp" into the folder that VELORIN_SCREENSHOTS names, when it is set. The null
 // window stands for the whole screen.
