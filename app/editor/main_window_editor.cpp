@@ -82,7 +82,11 @@ void MainWindow::ApplySize() {
 // The two lists are in the order of the enumerations.
 void MainWindow::ApplyAlignmentAndCase() {
   EditBox& chapter = form_->编辑框文本;
-  chapter.SetAlignment(static_cast<EditBox::Alignment>(form_->组合框对齐.SelectedIndex()));
+  if (chapter.SetAlignment(static_cast<EditBox::Alignment>(form_->组合框对齐.SelectedIndex()))) {
+    skin::GlobalWindowSkin().SkinNewEdit(chapter.Handle());
+    skin::GlobalWindowSkin().SetControlTextColor(chapter.Handle(),
+                                                 form_->颜色选择器字体颜色.Color());
+  }
   chapter.SetLetterCase(static_cast<EditBox::LetterCase>(form_->组合框大小写.SelectedIndex()));
 }
 

@@ -78,13 +78,24 @@ void EditBox::SetFont(const Font& font) {
   ApplyFont();
 }
 
-void EditBox::SetAlignment(Alignment alignment) {
+bool EditBox::SetAlignment(Alignment alignment) {
   DWORD style = StyleOf(Handle()) & ~(ES_CENTER | ES_RIGHT);
   if (alignment == Alignment::Centre) style |= ES_CENTER;
   if (alignment == Alignment::Right) style |= ES_RIGHT;
-  if (style == StyleOf(Handle())) return;
-  SetWindowLongW(Handle(), GWL_STYLE, static_cast<LONG>(style));
-  ApplyFont();  // makes the control lay its lines out again
+  if (!Exists() || style == StyleOf(Handle())) return false;
+
+  DWORD start = 0;
+  DWORD end = 0;
+  Send(EM_GETSEL, reinterpret_cast<WPARAM>(&start), &end);
+  const LRESULT firstLine = Send(EM_GETFIRSTVISIBLELINE);
+  const LRESULT modified = Send(EM_GETMODIFY);
+  const LRESULT limit = Send(EM_GETLIMITTEXT);
+  if (!Recreate(style)) return false;
+  Send(EM_SETLIMITTEXT, limit);
+  Send(EM_SETMODIFY, modified);
+  Send(EM_SETSEL, start, static_cast<LPARAM>(end));
+  if (multiLine_) Send(EM_LINESCROLL, 0, firstLine - Send(EM_GETFIRSTVISIBLELINE));
+  return true;
 }
 
 void EditBox::ApplyFont() {

@@ -42,7 +42,10 @@ class EditBox : public Unit {
 
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font);
-  void SetAlignment(Alignment alignment);
+  // The control takes an alignment only when it is made, so a new one makes it again, with all it
+  // shows and holds but its undo. True when it has been: whoever dressed the old window (a skin, a
+  // colour) dresses the new one.
+  [[nodiscard]] bool SetAlignment(Alignment alignment);
   // Applies to letters typed from now on, never to text that is set or pasted.
   void SetLetterCase(LetterCase letterCase) { letterCase_ = letterCase; }
 

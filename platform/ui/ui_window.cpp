@@ -116,7 +116,31 @@ void UiWindow::Create(const Creation& creation, HWND parent, Bounds bounds) {
       CreateWindowExW(creation.extendedStyle, creation.className, ToWide(creation.text).c_str(),
                       creation.style, bounds.left, bounds.top, bounds.width, bounds.height, parent,
                       nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!handle_) return;
+  if (handle_) Adopt(handle_);
+}
+
+bool UiWindow::Recreate(DWORD style) {
+  const HWND old = handle_;
+  if (!old) return false;
+  wchar_t className[256] = {};
+  GetClassNameW(old, className, std::size(className));
+  const Bounds bounds = GetBounds();
+  const HWND made = CreateWindowExW(
+      static_cast<DWORD>(GetWindowLongW(old, GWL_EXSTYLE)), className, WideTextOf(old).c_str(),
+      style, bounds.left, bounds.top, bounds.width, bounds.height, GetParent(old),
+      reinterpret_cast<HMENU>(GetWindowLongPtrW(old, GWLP_ID)), GetModuleHandleW(nullptr), nullptr);
+  if (!made) return false;
+  SetWindowPos(made, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SendMessageW(made, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
+  if (GetFocus() == old) SetFocus(made);
+  // Its last messages still come here and go on to its class, which frees what the control held.
+  DestroyWindow(old);
+  Adopt(made);
+  return true;
+}
+
+void UiWindow::Adopt(HWND window) {
+  handle_ = window;
   TheObjects().Set(handle_, this);
   (void)kRuntimeSubclass.Attach(handle_, Procedure);
 }

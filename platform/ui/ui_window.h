@@ -79,6 +79,11 @@ class UiWindow : Pinned {
   explicit UiWindow(Form& form) : form_(form) {}
 
   void Create(const Creation& creation, HWND parent, Bounds bounds);
+  // For what a control reads only when it is made: makes its window again with this style, in the
+  // old one's place among its siblings (which Tab follows), with its text, font and focus. What
+  // else it holds is the caller's to carry over. Whoever subclassed the old window has to do so
+  // again: true when there is a new window.
+  bool Recreate(DWORD style);
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   template <typename Data>
   LRESULT Send(UINT message, WPARAM wParam, Data* data) const {
@@ -95,6 +100,7 @@ class UiWindow : Pinned {
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void Adopt(HWND window);
   LRESULT PassOn(const Message& message) const;
   void Change(int Bounds::*field, int value);
 

@@ -132,6 +132,7 @@ LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
   switch (message) {
     case WM_DESTROY: ReleaseControlBrush(*edit.record, window); break;
+    case WM_NCDESTROY: ForgetControl(edit); break;
     case WM_SETFOCUS: edit->frame.focused = true; break;
     case WM_KILLFOCUS: OnKillFocus(edit); break;
     case WM_MOUSEMOVE: OnMouseMove(edit); break;
@@ -158,7 +159,9 @@ LRESULT CALLBACK EditSkinProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 }  // namespace
 
 void SkinEdit(SkinWindowRecord& record, HWND edit) {
-  if (RegisterControl(record, &SkinWindowRecord::edits, {.window = edit}, EditSkinProc)) {
+  // An edit made again, as a new alignment needs, can have the focus already.
+  if (RegisterControl(record, &SkinWindowRecord::edits,
+                      {.window = edit, .frame = {.focused = GetFocus() == edit}}, EditSkinProc)) {
     kTextColorProperty.Set(edit, RGB(0, 0, 0));
   }
 }

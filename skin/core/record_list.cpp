@@ -86,6 +86,14 @@ void ReleaseSkinWindow(HWND window) {
   for (; const SkinnedWindow* moved = list.At(index); ++index) Renumber(*moved, index);
 }
 
+void ForgetSubclassing(const SkinWindowRecord& record, HWND control) {
+  LockedList list;
+  if (SkinnedWindow* skinned = list.At(list.IndexOf(record.window))) {
+    std::erase_if(skinned->subclassings,
+                  [control](const Subclassing& each) { return each.window == control; });
+  }
+}
+
 void ReleaseAllSkinWindows() {
   const auto released = std::exchange(LockedList().Windows(), {});
   for (const SkinnedWindow& skinned : released) {

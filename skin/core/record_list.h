@@ -45,6 +45,9 @@ bool IsOnThisThread(const SkinWindowRecord& record);
 bool Subclass(const SkinWindowRecord& record, HWND window, WNDPROC proc,
               const SubclassProperties& properties = kSkinProperties);
 
+// For WM_NCDESTROY of a control: forgets its subclassing, which is undone with the window.
+void ForgetSubclassing(const SkinWindowRecord& record, HWND control);
+
 // Undoes all subclassing and frees every record.
 void ReleaseAllSkinWindows();
 

@@ -73,6 +73,15 @@ SkinnedControl<Entry> FindControl(HWND window, Family<Entry> family) {
   return {std::move(record), &list[index - 1], index};
 }
 
+// For WM_NCDESTROY: the entry keeps its place, so that the others keep their indexes, and lets go
+// of all it held.
+template <typename Entry>
+void ForgetControl(const SkinnedControl<Entry>& control) {
+  const HWND window = control->window;
+  *control.entry = Entry{};
+  ForgetSubclassing(*control.record, window);
+}
+
 // Calls the procedure that the skin's replaced. It works without a record.
 LRESULT PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                const SubclassProperties& properties = kSkinProperties);

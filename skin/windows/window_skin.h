@@ -152,6 +152,9 @@ class WindowSkin : platform::Pinned {
   void SkinContainer(HWND container, const ContainerOptions& options = {});
   void SetContainerAlpha(HWND container, int alpha);
   void SkinTransparentControl(HWND control, const TransparentControlOptions& options = {});
+  // For an edit made after its window was skinned, such as one made again for a new alignment:
+  // skins it as the window's pass skinned the others, and repaints it in that look.
+  void SkinNewEdit(HWND edit);
   // The colour shows when the control is next painted.
   void SetControlTextColor(HWND control, COLORREF color);
 

@@ -1,6 +1,7 @@
 // The operations of WindowSkin on single controls of a skinned window.
 #include "platform/window.h"
 #include "skin/controls/container.h"
+#include "skin/controls/edit.h"
 #include "skin/controls/transparent_control.h"
 #include "skin/core/buttons.h"
 #include "skin/windows/window_skin.h"
@@ -59,6 +60,13 @@ void WindowSkin::SetContainerAlpha(HWND container, int alpha) {
 
 void WindowSkin::SkinTransparentControl(HWND control, const TransparentControlOptions& options) {
   skin::SkinTransparentControl(control, options.keyColor, options.fillColor, options.fillAlpha);
+}
+
+void WindowSkin::SkinNewEdit(HWND edit) {
+  const RecordPtr record = FindOwningRecord(edit);
+  if (!record) return;
+  SkinEdit(*record, edit);
+  RedrawWindow(edit, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE);
 }
 
 void WindowSkin::SetControlTextColor(HWND control, COLORREF color) {

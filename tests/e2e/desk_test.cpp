@@ -30,6 +30,26 @@ class Desk : public testing::Test {
     Type(text);
     program.Settle();
   }
+  // Moves the alignment combo's choice this many places down, or up.
+  void ChooseAlignment(int steps) const {
+    Click(program.Control(kAlignCombo));
+    for (int step = 0; step < std::abs(steps); ++step) Press({steps > 0 ? VK_DOWN : VK_UP});
+    Press({VK_RETURN});
+    program.SettleAndPaint();
+  }
+  void ReplaceAll(std::string_view what, std::string_view with) const {
+    constexpr POINT kFindBox{96, 31}, kReplaceBox{96, 69}, kReplaceAll{336, 105},
+        kFindCancel{336, 144};
+    Click(program.Control(kFindButton));
+    const HWND find = program.WaitForWindow(452, 184);
+    Click(ControlAt(find, kFindBox));
+    Type(what);
+    Click(ControlAt(find, kReplaceBox));
+    Type(with);
+    Click(ControlAt(find, kReplaceAll));
+    Click(ControlAt(find, kFindCancel));
+    program.Settle();
+  }
   void SaveWithHotKey() const {
     Press({VK_CONTROL, 'S'});
     program.Settle();
@@ -394,6 +414,105 @@ TEST_F(Desk, LetterCaseAppliesToWhatIsTypedAndNeverToWhatIsLoaded) {
   EXPECT_EQ(program.Quit(), 0u);
   EXPECT_EQ(Read("书籍\\甲\\一.txt"), "xyAB");
   EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "大小写=2"));
+}
+
+int CountDescendants(HWND window) {
+  int count = 0;
+  EnumChildWindows(
+      window,
+      [](HWND, LPARAM counted) WINAPI -> BOOL { return ++*reinterpret_cast<int*>(counted); },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+// How far the first line of the chapter stands from the editor's left and right edges, in pixels.
+struct Gaps {
+  int left;
+  int right;
+};
+
+Gaps FirstLineGaps(HWND editor) {
+  const auto end = static_cast<WPARAM>(SendMessageW(editor, EM_LINELENGTH, 0, 0));
+  const int left = LOWORD(SendMessageW(editor, EM_POSFROMCHAR, 0, 0));
+  const int right = LOWORD(SendMessageW(editor, EM_POSFROMCHAR, end, 0));
+  return {left, platform::ClientRectOf(editor).right - right};
+}
+
+TEST_F(Desk, TheChapterShowsItsAlignmentFromTheComboAndAtTheNextStart) {
+  program.AddBook("甲", {{"一", "一二三\r\n甲乙"}});
+  program.Start();
+  program.OpenChapter(0);
+  const Gaps left = FirstLineGaps(Editor());
+  EXPECT_LT(left.left, 8);
+  // The skin's frame, and below the text, where only the background shows through.
+  const std::vector<POINT> bare = {{0, 120},  {1, 120},   {300, 0},  {300, 1},
+                                   {20, 230}, {320, 200}, {620, 240}};
+  std::vector<COLORREF> background;
+  for (const POINT point : bare) background.push_back(PixelOf(Editor(), point));
+
+  ChooseAlignment(1);
+  const Gaps centred = FirstLineGaps(Editor());
+  EXPECT_GT(centred.left, 200);
+  EXPECT_LE(std::abs(centred.left - centred.right), 4);
+  SaveScreenshot("align_centred", program.Main());
+  for (std::size_t i = 0; i < bare.size(); ++i) {
+    EXPECT_EQ(PixelOf(Editor(), bare[i]), background[i]) << "skinned look at " << i;
+  }
+  TypeAtEnd("丙");
+  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), "当前字数： 6 字(不包括符号)");
+  SaveWithHotKey();
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "一二三\r\n甲乙丙"));
+  ReplaceAll("乙", "戊己");
+  EXPECT_EQ(Shown(), "一二三\r\n甲戊己丙");
+
+  ChooseAlignment(1);
+  const Gaps right = FirstLineGaps(Editor());
+  EXPECT_GT(right.left, 400);
+  EXPECT_LT(right.right, 8);
+  SaveScreenshot("align_right", program.Main());
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "对齐=2"));
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "一二三\r\n甲戊己丙");
+
+  program.Start();
+  program.OpenChapter(0);
+  EXPECT_EQ(FirstLineGaps(Editor()).left, right.left);
+  SaveScreenshot("align_right_at_the_next_start", program.Main());
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+TEST_F(Desk, ChangingTheAlignmentKeepsWhatTheEditorShowsAndLeaksNothing) {
+  std::string text;
+  for (int line = 0; line < 200; ++line) text += "第" + std::to_string(line) + "行\r\n";
+  program.AddBook("甲", {{"一", text}});
+  program.Start();
+  program.OpenChapter(0);
+  SendMessageW(Editor(), EM_SETSEL, 400, 410);  // can scroll
+  SendMessageW(Editor(), EM_LINESCROLL, 0, -1000);
+  SendMessageW(Editor(), EM_LINESCROLL, 0, 50);
+  ASSERT_EQ(SendMessageW(Editor(), EM_GETFIRSTVISIBLELINE, 0, 0), 50);
+  const HWND above = GetWindow(Editor(), GW_HWNDPREV);
+  const HWND below = GetWindow(Editor(), GW_HWNDNEXT);
+  const auto windows = [&] { return CountDescendants(program.Main()); };
+  ASSERT_LE(std::abs(CountGdiObjects(GetCurrentProcess()) - CountGdiObjects()), 4)
+      << "the program's GDI objects cannot be counted from here";
+
+  ChooseAlignment(1);  // what a first change makes once
+  const int gdiObjects = CountGdiObjects(program.Process());
+  const int childWindows = windows();
+  for (int change = 0; change < 20; ++change) {
+    ChooseAlignment(change % 4 == 0 || change % 4 == 3 ? 1 : -1);  // 2, 1, 0, 1, 2, ...
+  }
+  EXPECT_LE(CountGdiObjects(program.Process()), gdiObjects + 2);
+  EXPECT_EQ(windows(), childWindows);
+
+  EXPECT_EQ(SendMessageW(Editor(), EM_GETFIRSTVISIBLELINE, 0, 0), 50);
+  EXPECT_EQ(SendMessageW(Editor(), EM_GETSEL, 0, 0), MAKELRESULT(400, 410));
+  EXPECT_EQ(GetWindow(Editor(), GW_HWNDPREV), above);
+  EXPECT_EQ(GetWindow(Editor(), GW_HWNDNEXT), below);
+  EXPECT_TRUE(IsWindowEnabled(Editor()));
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), text);
 }
 
 TEST_F(Desk, DroppedFoldersAreToldFromFilesByTheFileSystem) {
