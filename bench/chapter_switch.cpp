@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/support/clock.h"
+#include "bench/support/figures.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
@@ -59,14 +60,16 @@ double MedianSwitchMs(int chapters) {
   return times[times.size() / 2];
 }
 
-}  // namespace
-
-int main() {
+bool Measure() {
   const double small = MedianSwitchMs(10);
   const double large = MedianSwitchMs(2000);
   const double ratio = large / small;
   std::printf("Switching chapters, median of %d switches:\n", kSwitches);
   std::printf("  10 chapters    %8.2f ms\n  2000 chapters  %8.2f ms\n", small, large);
   std::printf("  ratio          %8.2f (at most %.1f)\n", ratio, kMostRatio);
-  return ratio <= kMostRatio ? 0 : 1;
+  return ratio <= kMostRatio;
 }
+
+}  // namespace
+
+int main() { return bench::Verdict("bench.chapter_switch", Measure()); }

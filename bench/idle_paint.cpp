@@ -16,9 +16,7 @@ namespace {
 constexpr int kIdleMs = 10'000;
 constexpr int kMostPaints = 0;
 
-}  // namespace
-
-int main() {
+bool Measure() {
   test::Program program;
   program.AddBook("卷一", {{"第一章", bench::ChapterText(10'000)}});
   program.Start();
@@ -34,7 +32,7 @@ int main() {
   test::Pump(1'000);
   if (!counter.IsWatching() || !seen) {
     std::printf("The paint counter saw no paint of the main window, so it cannot count.\n");
-    return 1;
+    return false;
   }
 
   const int redrawn = counter.Count();
@@ -49,5 +47,9 @@ int main() {
               redrawn);
   for (const auto& [className, count] : byClass)
     std::printf("    %-20s %d\n", className.c_str(), count);
-  return paints <= kMostPaints ? 0 : 1;
+  return paints <= kMostPaints;
 }
+
+}  // namespace
+
+int main() { return bench::Verdict("bench.idle_paint", Measure()); }

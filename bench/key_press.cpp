@@ -86,9 +86,7 @@ bool TakeTurn(Side& side) {
   return true;
 }
 
-}  // namespace
-
-int main() {
+bool Measure() {
   const std::string text = bench::ChapterText(kCharacters);
   test::Program program;
   program.AddBook("卷一", {{"第一章", text}});
@@ -98,7 +96,7 @@ int main() {
 
   const RECT size = platform::WindowRectOf(skinned.edit);
   const bench::BareWindow bare(bench::LikeChapterEditor(program, text));
-  if (!bare.Edit()) return 1;
+  if (!bare.Edit()) return false;
   // The two overlap on this screen, the bare one in the bottom-right corner, out of the way of the
   // program's top-left corner.
   const RECT outer = platform::WindowRectOf(bare.Window());
@@ -122,7 +120,7 @@ int main() {
         std::printf("A key did not reach the %s; the focus was in %s.\n",
                     side == &plain ? "bare edit" : "chapter editor",
                     platform::ClassNameOf(GetForegroundWindow()).c_str());
-        return 1;
+        return false;
       }
     }
   }
@@ -136,5 +134,9 @@ int main() {
   }
   const bool within = bench::WithinLimit(skinnedMs / bareMs, kMostRatio);
   std::printf("  aiming at      %8.1f\n", kAimRatio);
-  return within ? 0 : 1;
+  return within;
 }
+
+}  // namespace
+
+int main() { return bench::Verdict("bench.key_press", Measure()); }

@@ -55,9 +55,7 @@ struct Side {
   }
 };
 
-}  // namespace
-
-int main() {
+bool Measure() {
   const std::string text = bench::ChapterText(kCharacters);
   test::Program program;
   program.AddBook("卷一", {{"第一章", text}});
@@ -69,7 +67,7 @@ int main() {
   bench::Settle(program.Main());
 
   const bench::BareWindow bare(bench::LikeChapterEditor(program, text));
-  if (!bare.Edit()) return 1;
+  if (!bare.Edit()) return false;
   test::Click(bare.Edit(), {20, 20});
   test::Type("字");
   bench::Settle(bare.Window());
@@ -92,5 +90,9 @@ int main() {
   std::printf("  bare window    %6.1f MB  %6.1f MB\n", bareMb, bench::Median(plain.workingSetMb));
   std::printf("  program        %6.1f MB  %6.1f MB\n", programMb,
               bench::Median(skinned.workingSetMb));
-  return bench::WithinLimit(programMb / bareMb, kMostRatio) ? 0 : 1;
+  return bench::WithinLimit(programMb / bareMb, kMostRatio);
 }
+
+}  // namespace
+
+int main() { return bench::Verdict("bench.memory", Measure()); }

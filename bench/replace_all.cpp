@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/support/clock.h"
+#include "bench/support/figures.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
 
@@ -69,9 +70,7 @@ double MedianMsPerKilobyte(std::size_t bytes) {
   return times[times.size() / 2];
 }
 
-}  // namespace
-
-int main() {
+bool Measure() {
   const double small = MedianMsPerKilobyte(kSmallBytes);
   const double large = MedianMsPerKilobyte(kSmallBytes * kGrowth);
   const double ratio = large / small;
@@ -79,5 +78,9 @@ int main() {
   std::printf("  %7zu bytes  %8.3f ms\n", kSmallBytes, small);
   std::printf("  %7zu bytes  %8.3f ms\n", kSmallBytes * kGrowth, large);
   std::printf("  ratio          %8.2f (at most %.1f)\n", ratio, kMostRatio);
-  return ratio <= kMostRatio ? 0 : 1;
+  return ratio <= kMostRatio;
 }
+
+}  // namespace
+
+int main() { return bench::Verdict("bench.replace_all", Measure()); }

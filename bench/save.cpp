@@ -70,9 +70,7 @@ double WriteAndFlush(const std::string& path, const std::string& bytes) {
   return whole ? elapsed : -1;
 }
 
-}  // namespace
-
-int main() {
+bool Measure() {
   std::string text;
   while (text.size() < kBytes) text += bench::ChapterText(1);
   test::Program program;
@@ -92,7 +90,7 @@ int main() {
     const double written = WriteAndFlush(plain, bytes);
     if (saved < 0 || written < 0) {
       std::printf("Round %d: the %s was not written.\n", round, saved < 0 ? "chapter" : "copy");
-      return 1;
+      return false;
     }
     saves.push_back(saved);
     writes.push_back(written);
@@ -103,5 +101,9 @@ int main() {
   std::printf("Saving a changed chapter of %lld bytes, median of %d rounds:\n", SizeOf(chapter),
               kRounds);
   std::printf("  write, flush   %8.2f ms\n  save           %8.2f ms\n", write, save);
-  return bench::WithinLimit(save / write, kMostRatio) ? 0 : 1;
+  return bench::WithinLimit(save / write, kMostRatio);
 }
+
+}  // namespace
+
+int main() { return bench::Verdict("bench.save", Measure()); }

@@ -45,9 +45,7 @@ double Start(test::Program& program) {
   return elapsed;
 }
 
-}  // namespace
-
-int main() {
+bool Measure() {
   test::Program empty;
   test::Program full;
   std::string text = bench::ChapterText(2'000);
@@ -70,5 +68,9 @@ int main() {
   std::printf("From the end of the splash to a painted main window, median of %d starts:\n",
               kStarts);
   std::printf("  empty library  %8.2f ms\n  2000 chapters  %8.2f ms\n", emptyMs, fullMs);
-  return bench::WithinLimit(fullMs / emptyMs, kMostRatio) ? 0 : 1;
+  return bench::WithinLimit(fullMs / emptyMs, kMostRatio);
 }
+
+}  // namespace
+
+int main() { return bench::Verdict("bench.start_up", Measure()); }

@@ -45,6 +45,7 @@ int Verdict::Finish(std::string_view name) {
   const bool passed = failures_ == 0;
   std::printf("%s: %s (%d fault%s, %.0f s)\n", std::string(name).c_str(), passed ? "PASS" : "FAIL",
               failures_, failures_ == 1 ? "" : "s", ElapsedMs() / 1000);
+  std::fflush(stdout);
   return passed ? 0 : 1;
 }
 

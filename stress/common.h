@@ -39,7 +39,8 @@ class Verdict {
   void Fail(const std::string& what);
   bool Check(bool condition, const std::string& what);
   int Failures() const { return failures_; }
-  // Adds what the end-to-end driver saw fail, prints PASS or FAIL and gives the exit code.
+  // Adds what the end-to-end driver saw fail, prints "NAME: PASS" or "NAME: FAIL" and gives the
+  // exit code. The program prints nothing after it: scripts/stress wants it as the last line.
   int Finish(std::string_view name);
 
  private:

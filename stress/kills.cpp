@@ -309,5 +309,5 @@ int main(int argc, char** argv) {
     }
     program.Quit();
   }
-  return verdict.Finish("kills");
+  return verdict.Finish("stress.kills");
 }

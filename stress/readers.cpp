@@ -210,7 +210,7 @@ const char* currentReader = "";
 LONG WINAPI TellCrash(EXCEPTION_POINTERS* exception) {
   std::printf("  FAULT: %s reader crashed (exception %08lX) on input %d\n", currentReader,
               exception->ExceptionRecord->ExceptionCode, current.load());
-  std::printf("readers: FAIL\n");
+  std::printf("stress.readers: FAIL\n");
   std::fflush(stdout);
   ExitProcess(3);
 }
@@ -222,7 +222,7 @@ void WatchForHangs(const std::atomic<bool>& done) {
     const int input = current;
     if (input >= 0 && GetTickCount64() - startedAt > kHangMs) {
       std::printf("  FAULT: %s reader hangs on input %d\n", currentReader, input);
-      std::printf("readers: FAIL\n");
+      std::printf("stress.readers: FAIL\n");
       std::fflush(stdout);
       ExitProcess(2);
     }
@@ -268,5 +268,5 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < readers.size(); ++i) {
     std::printf("  %-9s %6d inputs  %8.0f ms\n", readers[i].name, fed[i], spentMs[i]);
   }
-  return stress::Verdict().Finish("readers");
+  return stress::Verdict().Finish("stress.readers");
 }

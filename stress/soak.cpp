@@ -389,7 +389,7 @@ int RunAndDrive(int rounds) {
   const int code = app::ProgramEntry();
   driver.join();
   verdict.Check(code == 0, "the program ended with " + std::to_string(code));
-  return verdict.Finish("soak");
+  return verdict.Finish("stress.soak");
 }
 
 // Copies this program where the writer's files can be made, and runs the copy there.
@@ -401,7 +401,7 @@ int RunInFolder(int argc, char** argv) {
   GetModuleFileNameA(nullptr, self, MAX_PATH);
   if (!CopyFileA(self, copy.c_str(), FALSE) ||
       !CopyFileA(help.c_str(), home.PathOf("帮助.mht").c_str(), FALSE)) {
-    std::printf("soak: FAIL (could not copy the program)\n");
+    std::printf("stress.soak: FAIL (could not copy the program)\n");
     return 1;
   }
   home.Write("配置\\color.ini", "[第几次]\r\n次数=1\r\n");
@@ -420,7 +420,7 @@ int RunInFolder(int argc, char** argv) {
   PROCESS_INFORMATION started{};
   if (!CreateProcessA(copy.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                       &startup, &started)) {
-    std::printf("soak: FAIL (could not start the copy)\n");
+    std::printf("stress.soak: FAIL (could not start the copy)\n");
     return 1;
   }
   WaitForSingleObject(started.hProcess, INFINITE);

@@ -1,4 +1,4 @@
-// What the measures share: the text of a chapter, the median of a series and the closing line of
+// What the measures share: the text of a chapter, the median of a series and the closing lines of
 // a report.
 #pragma once
 
@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace bench {
 
@@ -27,6 +29,17 @@ inline double Median(std::vector<double> values) {
 inline bool WithinLimit(double ratio, double most) {
   std::printf("  ratio          %8.2f (at most %.1f)\n", ratio, most);
   return ratio <= most;
+}
+
+// Prints the measure's verdict, "NAME: PASS" or "NAME: FAIL", as the last line of its report, where
+// scripts/bench looks for it, and gives the exit status. What the driver of the real program saw
+// fail (it reports through GoogleTest, outside any test) fails the measure too.
+inline int Verdict(const char* name, bool withinLimit) {
+  const bool passed =
+      withinLimit && !testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
+  std::printf("%s: %s\n", name, passed ? "PASS" : "FAIL");
+  std::fflush(stdout);
+  return passed ? 0 : 1;
 }
 
 }  // namespace bench
