@@ -5,6 +5,7 @@
 // belong together whenever one is shown.
 #include "app/shell/main_form.h"
 #include "platform/files.h"
+#include "platform/ui/message_loop.h"
 #include "platform/window.h"
 
 namespace app {
@@ -12,6 +13,9 @@ namespace {
 
 constexpr int kAutoSaveTickMs = 1000;
 constexpr int kTicksPerAutoSave = 5;
+// A held key repeats some 30 times a second, as three messages each: seconds of typing, and yet a
+// bound that keeps the save from waiting on keys for ever.
+constexpr int kKeysBeforeSave = 1000;
 
 }  // namespace
 
@@ -42,6 +46,13 @@ void MainWindow::OpenItem(const LibraryItem& item) {
 }
 
 void MainWindow::SaveAll() { ReportUnsaved(WriteAll().All()); }
+
+// The system posts the hot key, and a thread takes posted messages before the keys that were typed
+// ahead of it: without this, the last of them would miss the save.
+void MainWindow::OnSaveHotKey() {
+  platform::DispatchQueuedKeys(kKeysBeforeSave);
+  SaveAll();
+}
 
 MainWindow::Unsaved MainWindow::WriteAll() {
   // The editors of a window that has gone read as empty.

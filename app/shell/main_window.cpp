@@ -64,7 +64,7 @@ void MainWindow::OnCreated() {
   form_->拖放对象背景.Register(form_->画板2);
   form_->拖放对象目录.Register(form_->树型框1);
   // Before the skin, whose window procedure must come first in the chain.
-  RegisterWindowHotKey({Handle(), MOD_CONTROL, 'S', [this] { SaveAll(); }, "cs"});
+  RegisterWindowHotKey({Handle(), MOD_CONTROL, 'S', [this] { OnSaveHotKey(); }, "cs"});
   ApplyStoredTheme();
   PutOnSkin();
   StartUpdateCheck();

@@ -75,6 +75,7 @@ class MainWindow : public SkinnedForm {
   void OnAutoSaveTimer();
   void OpenItem(const LibraryItem& item);
   void SaveAll();
+  void OnSaveHotKey();
   // What a save left unwritten, of things that the writer had changed.
   struct Unsaved {
     Paths texts;

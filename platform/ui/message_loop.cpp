@@ -61,6 +61,15 @@ void RunMessageLoop() {
   }
 }
 
+void DispatchQueuedKeys(int limit) {
+  MSG message;
+  for (int taken = 0;
+       taken < limit && PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE);
+       ++taken) {
+    Dispatch(message);
+  }
+}
+
 void Delay(int milliseconds) {
   const ULONGLONG end = GetTickCount64() + milliseconds;
   while (DispatchPending()) {

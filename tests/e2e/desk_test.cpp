@@ -188,11 +188,17 @@ TEST_F(Desk, ClosingHidesInTheTrayWhichBringsItBackOrEndsIt) {
   EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新");
 }
 
-TEST_F(Desk, AChapterOfAHundredThousandCharactersTakesMore) {
+// 100,000 characters, in which every key takes the program a while.
+std::string LongChapter() {
   std::string line;
   for (int i = 0; i < 25; ++i) line += "長篇";
   std::string text;
   for (int i = 0; i < 2000; ++i) text += line + "\r\n";
+  return text;
+}
+
+TEST_F(Desk, AChapterOfAHundredThousandCharactersTakesMore) {
+  const std::string text = LongChapter();
   program.AddBook("甲", {{"长", text}});
   program.Start();
   program.OpenChapter(0);
@@ -201,6 +207,30 @@ TEST_F(Desk, AChapterOfAHundredThousandCharactersTakesMore) {
   EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), "当前字数： 100002 字(不包括符号)");
   SaveWithHotKey();
   EXPECT_TRUE(Holds("书籍\\甲\\长.txt", text + "尾声"));
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+TEST_F(Desk, CtrlSSavesTheKeysTypedJustBeforeIt) {
+  const std::string text = LongChapter();
+  program.AddBook("甲", {{"长", text}});
+  program.Start();
+  program.OpenChapter(0);
+  TypeAtEnd("");
+  // In one go, so that all of it waits in the program's queue when the hot key comes.
+  std::vector<INPUT> keys;
+  const auto add = [&](WORD key, wchar_t unit, DWORD flags) {
+    keys.push_back({.type = INPUT_KEYBOARD, .ki = {.wVk = key, .wScan = unit, .dwFlags = flags}});
+  };
+  for (const wchar_t unit : std::wstring_view(L"abcdefghij")) {
+    add(0, unit, KEYEVENTF_UNICODE);
+    add(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+  }
+  add(VK_CONTROL, 0, 0);
+  add('S', 0, 0);
+  add('S', 0, KEYEVENTF_KEYUP);
+  add(VK_CONTROL, 0, KEYEVENTF_KEYUP);
+  ASSERT_EQ(SendInput(keys.size(), keys.data(), sizeof(INPUT)), keys.size());
+  EXPECT_TRUE(Holds("书籍\\甲\\长.txt", text + "abcdefghij"));
   EXPECT_EQ(program.Quit(), 0u);
 }
 
