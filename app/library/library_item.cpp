@@ -43,9 +43,12 @@ bool MayDeleteFolder(const std::string& folder, const ProgramFiles& files) {
   if (!IsAbsolute(folder)) return false;
   const std::string real = Canonical(folder);
   const std::size_t piecesOfRoot = real.starts_with("\\\\") ? 5 : 2;  // a share, or a drive
+  // The settings hold the cards, templates, plots and notes of every book, in folders below too.
+  const std::string settings = Canonical(files.SettingsFolder());
   return platform::Split(real, "\\").size() > piecesOfRoot &&
          !Canonical(files.Folder()).starts_with(real) &&
-         !Canonical(files.Library()).starts_with(real);
+         !Canonical(files.Library()).starts_with(real) && !settings.starts_with(real) &&
+         !real.starts_with(settings);
 }
 
 std::vector<std::string> DeleteFolder(const std::string& folder, const ProgramFiles& files) {

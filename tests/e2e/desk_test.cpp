@@ -564,6 +564,19 @@ TEST_F(Desk, DroppedFoldersAreToldFromFilesByTheFileSystem) {
                                       folder + "^^0\r\n[次数]\r\n次数1=3\r\n");
 }
 
+TEST_F(Desk, TheSettingsFolderImportedIsNotDeletedWithItsFiles) {
+  program.Folder().Write("配置\\人物配置.ini", "卡片");
+  program.Start();
+  const HWND tree = program.Control(kBookTree);
+  program.Drop(tree, {program.Folder().PathOf("配置")});
+  Click(tree, program.TreeRow(0));
+  program.ChooseInTreeMenu(0, TreeMenu::DeleteSource);
+  program.Answer("是否删除源文件？");
+  program.Answer("未能删除");
+  EXPECT_EQ(Read("配置\\人物配置.ini"), "卡片");
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
 TEST_F(Desk, TextFilesDroppedBesideAChapterJoinItsBookInTheirOrder) {
   const ScratchFolder elsewhere;
   for (const char* file : {"丙.txt", "甲.txt", "乙.txt"}) elsewhere.Write(file, file);

@@ -177,8 +177,11 @@ TEST_F(DeletingSources, ABookTakesOnlyItsOwnFolder) {
   EXPECT_FALSE(folder.Has("书籍\\乙^"));
 }
 
-TEST_F(DeletingSources, NeverTheLibraryTheProgramOrARoot) {
+TEST_F(DeletingSources, NeverTheLibraryTheSettingsTheProgramOrARoot) {
+  folder.Write("配置\\人物配置.ini", "卡");
   const LibraryItem cases[] = {
+      {"配置", files.SettingsFolder() + "^", true},
+      {"情节", files.InSettings("情节") + "^", true},
       {"..", files.Book(".."), true},
       {"书籍", files.Library() + "^", true},
       {"x", folder.Path() + "\\书籍\\..^", true},
@@ -192,6 +195,8 @@ TEST_F(DeletingSources, NeverTheLibraryTheProgramOrARoot) {
   EXPECT_TRUE(DeleteSourceFiles({"空", "", false}, files, false).empty());
   EXPECT_TRUE(folder.Has("书籍\\甲\\一.txt"));
   EXPECT_TRUE(folder.Has("书籍\\乙\\x.txt"));
+  EXPECT_TRUE(folder.Has("配置\\情节\\一情节.txt"));
+  EXPECT_TRUE(folder.Has("配置\\人物配置.ini"));
 }
 
 TEST_F(DeletingSources, AnImportedFolderGoesWithItsFiles) {
