@@ -14,6 +14,24 @@ namespace {
 
 using platform::Case;
 
+// In UTF-16 units on Windows' file systems, and in bytes of UTF-8 on those of Unix, where Wine
+// keeps its files and cuts a longer name.
+constexpr std::size_t kLongestName = 255;
+// Without the ending zero. A folder leaves room for a file of eight and three letters in it, or
+// the system does not make it.
+constexpr std::size_t kLongestFilePath = MAX_PATH - 1;
+constexpr std::size_t kLongestFolderPath = MAX_PATH - 12 - 1;
+
+bool NameFits(std::string_view name) {
+  const std::wstring wide = platform::ToWide(name);
+  return wide.size() <= kLongestName && platform::FromWide(wide, CP_UTF8).size() <= kLongestName;
+}
+
+bool PathFits(std::string_view path, std::size_t longest) {
+  return platform::ToWide(path).size() <= longest &&
+         std::ranges::all_of(platform::Split(path, "\\"), NameFits);
+}
+
 bool HasForbiddenCharacter(std::string_view name) {
   return std::ranges::any_of(platform::ToWide(name), [](wchar_t character) {
     return character < L' ' ||
@@ -93,6 +111,17 @@ std::string LibraryItem::Location() const {
 bool IsValidItemName(std::string_view name) {
   return !name.empty() && !name.ends_with('.') && !name.ends_with(' ') &&
          !HasForbiddenCharacter(name) && !IsDeviceName(name);
+}
+
+std::optional<std::string> TooLongName(const ProgramFiles& files, const std::string& book,
+                                       const std::optional<std::string>& chapter) {
+  if (!PathFits(files.Book(book), kLongestFolderPath)) return book;
+  if (!chapter) return std::nullopt;
+  for (const std::string& path :
+       {files.Chapter(book, *chapter), files.Plot(*chapter), files.Note(*chapter)}) {
+    if (!PathFits(path, kLongestFilePath)) return chapter;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> DeleteSourceFiles(const LibraryItem& item, const ProgramFiles& files,

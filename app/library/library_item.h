@@ -1,6 +1,7 @@
 // What an item of the book tree stands for on disk, what it may be called, and how its files go.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ struct LibraryItem {
 
 // Whether a book or a chapter can have a folder or a file of exactly this name.
 bool IsValidItemName(std::string_view name);
+
+// Of a new book, or a new chapter of `book`, the name whose folder or files could not be made as
+// they stand (the system would cut or refuse them), the book's first; nothing when both fit.
+std::optional<std::string> TooLongName(const ProgramFiles& files, const std::string& book,
+                                       const std::optional<std::string>& chapter);
 
 // Deletes a book's or an imported folder's folder, or a text's file along with its plot and notes
 // unless `nameIsShared`. Gives what is still there.

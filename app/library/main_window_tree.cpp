@@ -17,6 +17,11 @@ void TellInvalidName(HWND owner, const std::string& name) {
                            MB_ICONWARNING);
 }
 
+void TellNameTooLong(HWND owner, const std::string& name) {
+  platform::ShowMessageBox(owner, "“" + name + "”太长，不能用作文件名。\r\n请换一个短一些的名称。",
+                           MB_ICONWARNING);
+}
+
 }  // namespace
 
 void MainWindow::OnTreeRightButtonUp() { form_->列表删除.PopUp(); }
@@ -56,6 +61,11 @@ void MainWindow::OnTreeLabelEditDone(int index, const std::optional<std::string>
     if (IsValidItemName(folderOrFile)) continue;
     bookTree_.Remove(index);
     return TellInvalidName(Handle(), folderOrFile);
+  }
+  const auto chapter = parent == BookTree::kNone ? std::nullopt : std::optional(name);
+  if (const auto tooLong = TooLongName(files_, book, chapter)) {
+    bookTree_.Remove(index);
+    return TellNameTooLong(Handle(), *tooLong);
   }
 
   // A book's folder comes with its first chapter.

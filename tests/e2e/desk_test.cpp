@@ -377,6 +377,31 @@ TEST_F(Desk, ANameThatCannotBeAFileIsRefused) {
   EXPECT_EQ(Read("配置\\a1.ini"), "[章节]\r\n0=卷一^^-1\r\n[次数]\r\n次数1=2\r\n");
 }
 
+TEST_F(Desk, ANameTooLongForItsFilesIsRefused) {
+  const auto repeat = [](int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += "长";
+    return text;
+  };
+  program.Start();
+  program.NewItem(0, TreeMenu::NewBook, repeat(200));
+  SaveScreenshot("desk_name_too_long", program.WaitForBox("太长"));
+  program.Answer("太长");
+  EXPECT_EQ(program.TreeItemCount(), 0);
+
+  program.NewItem(0, TreeMenu::NewBook, "卷");
+  Click(program.Control(kBookTree), program.TreeRow(0));
+  // Its plot's file name is 长…长情节.txt: 82 characters of 3 bytes in UTF-8, and 4 more.
+  program.NewItem(0, TreeMenu::NewChapter, repeat(80) + "长");
+  EXPECT_EQ(program.TreeItemCount(), 2);
+  EXPECT_EQ(Read("配置\\情节\\" + repeat(81) + "情节.txt"), "");
+  Click(program.Control(kBookTree), program.TreeRow(0));
+  program.NewItem(0, TreeMenu::NewChapter, repeat(81) + "二");
+  program.Answer("太长");
+  EXPECT_EQ(program.TreeItemCount(), 2);
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
 TEST_F(Desk, CancellingANewNameOrTheFolderBrowserAddsNothing) {
   program.Start();
   const HWND tree = program.Control(kBookTree);

@@ -122,6 +122,28 @@ TEST(ItemNames, OnlyThoseThatCanNameAFile) {
   }
 }
 
+TEST(ItemNames, TooLongForAFileOrAPathAreNamed) {
+  // The library is C:\V\书籍, of 7 units; the plot's path is the longest of a chapter's three.
+  const ProgramFiles files("C:\\V");
+  const auto repeat = [](const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  const std::tuple<std::string, std::optional<std::string>, std::optional<std::string>> cases[] = {
+      {repeat("a", 239), std::nullopt, std::nullopt},  // a folder's path of 247
+      {repeat("a", 240), std::nullopt, repeat("a", 240)},
+      {"b", repeat("a", 242), std::nullopt},  // C:\V\配置\情节\ + 242 + 情节.txt is 259
+      {"b", repeat("a", 243), repeat("a", 243)},
+      {"b", repeat("字", 81), std::nullopt},  // 字情节.txt in UTF-8: 81 * 3 + 10 bytes
+      {"b", repeat("字", 82), repeat("字", 82)},
+      {repeat("字", 86), "一", repeat("字", 86)},
+  };
+  for (const auto& [book, chapter, tooLong] : cases) {
+    EXPECT_EQ(TooLongName(files, book, chapter), tooLong) << book << " " << chapter.value_or("");
+  }
+}
+
 TEST(ItemKinds, GoByTheWholeLastPartAndNotByTheEnding) {
   const std::tuple<LibraryItem, Kind, std::string> cases[] = {
       {{"甲.TXT", R"(C:\V\书籍\甲.TXT)", true}, Kind::Book, R"(C:\V\书籍\甲.TXT)"},
