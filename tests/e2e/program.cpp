@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "app/library/tree_store.h"
@@ -175,8 +177,27 @@ void Program::Answer(std::string_view words, int button) const {
   if (!box) return;
   // Windows gives the only button of a box the number of Cancel.
   const HWND wanted = GetDlgItem(box, button);
-  Click(wanted ? wanted : GetDlgItem(box, IDCANCEL));
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << words;
+  const HWND pressed = wanted ? wanted : GetDlgItem(box, IDCANCEL);
+  // On a busy machine a click can be lost, when the window manager's late word on the focus takes
+  // the held button's focus away. The box then stays up, and a person would click again; but only
+  // on the button itself, since a box that is going may already have uncovered another window.
+  constexpr int kClickAgainMs = 5'000;
+  const auto stillThere = [&] {
+    POINT centre = CentreOf(pressed);
+    const RECT place = platform::WindowRectOf(pressed);
+    centre = {place.left + centre.x, place.top + centre.y};
+    return IsWindowVisible(box) && WindowFromPoint(centre) == pressed;
+  };
+  int clicks = 0;
+  EXPECT_TRUE(WaitUntil([&] {
+    if (stillThere()) {
+      ++clicks;
+      Click(pressed);
+    }
+    return WaitUntil([&] { return !IsWindow(box); }, kClickAgainMs);
+  })) << words;
+  if (clicks > 1)
+    std::printf("The box \"%s\" took %d clicks.\n", std::string(words).c_str(), clicks);
   Settle();
 }
 

@@ -231,7 +231,7 @@ TEST_F(Skin, APickedColourChangesEveryOpenWindowAndStays) {
     if (window == info) {
       EXPECT_TRUE(Shows(ControlAt(info, {232, 96}), {100, 100}, kRose, 10));  // its content box
     }
-    Pump(500);  // for the picture only: what the others uncovered takes its time to paint
+    program.SettleAndPaint();  // for the picture only: what the others uncovered paints later
     SaveScreenshot(name, window);
     for (const HWND other : {main, info, editor, find, lookup}) ShowWindow(other, SW_SHOWNA);
   }

@@ -10,10 +10,11 @@
 
 namespace test {
 
-// Both keep this thread's windows responsive. Waiting gives up after a time that only a fault
-// reaches, even on a busy machine.
+// Both keep this thread's windows responsive. Pumping for a time is no way to wait for something:
+// wait for it. Waiting gives up after a time that only a fault reaches, even on a machine so busy
+// that the program runs many times slower than alone.
 void Pump(int milliseconds = 0);
-[[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 30'000);
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 60'000);
 
 // Points are relative to the window's top-left corner.
 POINT CentreOf(HWND window);

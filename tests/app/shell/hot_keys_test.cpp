@@ -45,10 +45,10 @@ TEST(HotKeys, CallTheirRoutineFromWhereverTheFocusIs) {
   ASSERT_TRUE(RegisterWindowHotKey(
       {window.handle, MOD_CONTROL | MOD_ALT, 'W', [&] { pressed += 10; }, "cq"}));
   EXPECT_EQ(window.Procedure(), subclassed);
+  // Q goes first, so by the time W has been handled anything that Q still does has been done.
   test::Press({VK_CONTROL, VK_MENU, 'Q'});
   test::Press({VK_CONTROL, VK_MENU, 'W'});
-  EXPECT_TRUE(test::WaitUntil([&] { return pressed == 11; }));
-  test::Pump(100);
+  EXPECT_TRUE(test::WaitUntil([&] { return pressed >= 11; }));
   EXPECT_EQ(pressed, 11);
 }
 

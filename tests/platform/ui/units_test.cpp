@@ -271,21 +271,20 @@ std::pair<int, int> InkOf(const platform::TransLabel& label, int column) {
 }
 
 TEST_F(Units, ALabelShowsWhatLiesBehindItAndNoTraceOfAnOldCaption) {
-  Pump(100);
-  const auto [left, right] = InkOf(form->label, 40);
-  EXPECT_GT(left, 0);
-  EXPECT_GT(right, 0);
+  EXPECT_TRUE(WaitUntil([&] {
+    const auto [left, right] = InkOf(form->label, 40);
+    return left > 0 && right > 0;
+  }));
   const COLORREF behind = PixelOf(form->Handle(), {219, 199});
   EXPECT_EQ(PixelOf(form->label.Handle(), {185, 1}), behind);
 
   form->label.SetText("二三");
-  Pump(100);
-  EXPECT_EQ(InkOf(form->label, 40).second, 0) << "the old caption shows";
+  EXPECT_TRUE(WaitUntil([&] { return InkOf(form->label, 40).second == 0; }))
+      << "the old caption shows";
 
   // The form paints over the label, which must then paint itself again.
   RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  Pump(100);
-  EXPECT_GT(InkOf(form->label, 40).first, 0) << "the caption is gone";
+  EXPECT_TRUE(WaitUntil([&] { return InkOf(form->label, 40).first > 0; })) << "the caption is gone";
 }
 
 // Another thread plays the user, since the colour dialog is modal.
@@ -310,16 +309,18 @@ void ChooseInColorDialog(DWORD thread, COLORREF color) {
 }
 
 TEST_F(Units, AColorPickerShowsItsColourAndLetsTheUserChooseAnother) {
-  Pump(100);
-  EXPECT_EQ(PixelOf(form->picker.Handle(), {10, 12}), RGB(40, 90, 200));
+  EXPECT_TRUE(WaitUntil([&] {
+    return PixelOf(form->picker.Handle(), {10, 12}) == RGB(40, 90, 200);
+  }));
 
   std::thread user(ChooseInColorDialog, GetCurrentThreadId(), RGB(250, 120, 30));
   Click(form->picker.Handle());
   user.join();
   EXPECT_EQ(form->picks, 1);
   EXPECT_EQ(form->picker.Color(), RGB(250, 120, 30));
-  Pump(100);
-  EXPECT_EQ(PixelOf(form->picker.Handle(), {10, 12}), RGB(250, 120, 30));
+  EXPECT_TRUE(WaitUntil([&] {
+    return PixelOf(form->picker.Handle(), {10, 12}) == RGB(250, 120, 30);
+  }));
 }
 
 TEST_F(Units, AnEditableComboBoxHidesItsSelectionWhenTheFocusLeaves) {
