@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/shell/program_files.h"
@@ -14,6 +19,61 @@ using namespace std::string_literals;
 
 constexpr char kTrayQuestion[] = "是否缩小至托盘";
 constexpr char kNotSaved[] = "无法保存文件";
+
+// The dark strokes that an editor shows on a light ground: how tall they stand, how many pixels
+// they cover, and how far their tops lean to the right of their feet.
+struct Ink {
+  int height = 0;
+  int pixels = 0;
+  double lean = 0;
+};
+
+Ink InkOf(HWND editor) {
+  POINT client{};
+  ClientToScreen(editor, &client);
+  const RECT place = platform::WindowRectOf(editor);
+  RECT inside = platform::ClientRectOf(editor);
+  OffsetRect(&inside, client.x - place.left, client.y - place.top);
+  const ScreenPixels shown = GrabScreen(editor, inside);
+
+  std::vector<std::pair<int, double>> rows;  // each row with ink, and the middle of its ink
+  Ink ink;
+  for (int y = 0; y < shown.height; ++y) {
+    int count = 0;
+    double sum = 0;
+    for (int x = 0; x < shown.width; ++x) {
+      const COLORREF pixel = shown.At(x, y);
+      if (std::max({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}) < 100) {
+        ++count;
+        sum += x;
+      }
+    }
+    if (count > 0) rows.emplace_back(y, sum / count);
+    ink.pixels += count;
+  }
+  if (rows.empty()) return ink;
+  ink.height = rows.back().first - rows.front().first + 1;
+  const std::size_t quarter = std::max<std::size_t>(rows.size() / 4, 1);
+  double top = 0;
+  double foot = 0;
+  for (std::size_t i = 0; i < quarter; ++i) {
+    top += rows[i].second;
+    foot += rows[rows.size() - 1 - i].second;
+  }
+  ink.lean = (top - foot) / static_cast<double>(quarter);
+  return ink;
+}
+
+// Whether `part` is `whole` with some of its elements left out.
+bool IsPartOf(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+  auto next = whole.begin();
+  for (const std::string& element : part) {
+    next = std::find(next, whole.end(), element);
+    if (next == whole.end()) return false;
+    ++next;
+  }
+  return true;
+}
 
 class Desk : public testing::Test {
  protected:
@@ -115,14 +175,30 @@ TEST_F(Desk, OnlyADoubleClickOnAChapterOpensItAndTheLastItemIsSelectedAtTheNextS
   EXPECT_EQ(program.Quit(), 0u);
 }
 
-TEST_F(Desk, AutoSaveCountsDownAndSaves) {
+TEST_F(Desk, AutoSaveCountsDownFromFourToOneAndSavesOnEveryFifthTick) {
   program.AddBook("甲", {{"一", "旧"}});
   program.Start();
   program.OpenChapter(0);
-  Click(program.Control(kAutoSaveStart));
-  EXPECT_TRUE(WaitForText(program.Control(kCountdownLabel), "还有4秒保存"));
   TypeAtEnd("新");
-  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "旧新"));
+  const HWND countdown = program.Control(kCountdownLabel);
+  const std::vector<std::string> cycle = {
+      "", "还有4秒保存", "还有3秒保存", "还有2秒保存", "还有1秒保存", "还有4秒保存"};
+  std::vector<std::string> shown = {platform::TextOf(countdown)};
+  std::string savedAtThree;
+  Click(program.Control(kAutoSaveStart));
+  EXPECT_TRUE(WaitUntil([&] {
+    const std::string text = platform::TextOf(countdown);
+    if (text == shown.back()) return false;
+    shown.push_back(text);
+    if (text == cycle[2]) savedAtThree = Read("书籍\\甲\\一.txt");
+    return shown.size() > 2 && text == cycle[1];
+  }));
+  // A test that the machine holds up may miss a text, but sees none that was not shown.
+  std::string texts;
+  for (const std::string& text : shown) texts += "[" + text + "]";
+  EXPECT_TRUE(IsPartOf(shown, cycle)) << texts;
+  EXPECT_EQ(savedAtThree, "旧");
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新");  // saved on the tick after the 1
 
   Click(program.Control(kAutoSaveStop));
   TypeAtEnd("又");
@@ -723,6 +799,55 @@ TEST_F(Desk, TheFirstStartOffersHelpAndRemembersTheDefaults) {
   program.Start();
   EXPECT_FALSE(program.FindWindowOfClass("#32770"));
   EXPECT_EQ(program.Quit(), 0u);
+}
+
+// What the editors show is measured on the screen, in all three.
+TEST_F(Desk, TheChosenSizeBoldAndItalicReachAllThreeEditors) {
+  program.Folder().Write("配置\\color.ini",
+                         "[第几次]\r\n次数=1\r\n[a]\r\na1=1\r\n[color]\r\ncolor1=16777215\r\n"
+                         "[字体设置]\r\n大小=1\r\n");  // white, and 小初 (36 points)
+  program.AddBook("甲", {{"一", "IIII"}});
+  program.Folder().Write("配置\\情节\\一情节.txt", "IIII");
+  program.Folder().Write("配置\\便签\\一便签.txt", "IIII");
+  program.Start();
+  program.OpenChapter(0);
+  const std::array editors = {Editor(), program.Control(kPlotEditor), program.Control(kNoteEditor)};
+  std::array<Ink, 3> seen;
+  // Waits until each editor shows what is wanted, given what it showed at the last such wait.
+  const auto showAll = [&](const std::function<bool(const Ink& now, const Ink& before)>& wanted) {
+    std::array<Ink, 3> now;
+    const bool shown = WaitUntil([&] {
+      for (std::size_t i = 0; i < editors.size(); ++i) now[i] = InkOf(editors[i]);
+      for (std::size_t i = 0; i < editors.size(); ++i) {
+        if (!wanted(now[i], seen[i])) return false;
+      }
+      return true;
+    });
+    seen = now;
+    return shown;
+  };
+
+  // 36 points are 48 pixels, and a capital I stands about three quarters of that; 9 points, the
+  // size before any is chosen, would give a quarter of it.
+  EXPECT_TRUE(showAll([](const Ink& now, const Ink&) { return now.height >= 28; }))
+      << "the stored size";
+  EXPECT_TRUE(showAll([](const Ink& now, const Ink&) { return std::abs(now.lean) < 1.5; }));
+  Click(program.Control(kSizeCombo));
+  Press({VK_DOWN});  // 一号, 26 points
+  EXPECT_TRUE(showAll([](const Ink& now, const Ink& before) {
+    return now.height < before.height - 5 && now.height > before.height / 2;
+  })) << "the chosen size";
+
+  Click(program.Control(kBoldTool));
+  EXPECT_TRUE(showAll([](const Ink& now, const Ink& before) {
+    // Thicker strokes, of a letter that the thickening makes at most a pixel or two taller.
+    return now.height <= before.height + 2 && now.pixels > before.pixels * 3 / 2;
+  })) << "bold";
+  Click(program.Control(kItalicTool));
+  EXPECT_TRUE(showAll([](const Ink& now, const Ink&) { return now.lean > 3; })) << "italic";
+  SaveScreenshot("desk_bold_italic", program.Main());
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "大小=2"));
 }
 
 TEST_F(Desk, TheWindowKeepsItsSize) {

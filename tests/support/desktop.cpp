@@ -112,6 +112,29 @@ void Type(std::string_view text) {
   Pump(kInputPauseMs);
 }
 
+ScreenPixels GrabScreen(HWND window, const RECT& rect) {
+  const POINT at = OnScreen(window, {rect.left, rect.top});
+  ScreenPixels grabbed{.width = platform::Width(rect), .height = platform::Height(rect)};
+  // A negative height puts the top row first.
+  const BITMAPINFO info{
+      .bmiHeader = {sizeof(BITMAPINFOHEADER), grabbed.width, -grabbed.height, 1, 32, BI_RGB}};
+  void* bits = nullptr;
+  const platform::OwnedBitmap bitmap(
+      CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const platform::OwnedMemoryDc memory(CreateCompatibleDC(nullptr));
+  {
+    const platform::Selected selected(memory.Get(), bitmap.Get());
+    BitBlt(memory.Get(), 0, 0, grabbed.width, grabbed.height, platform::WindowDc(nullptr).Get(),
+           at.x, at.y, SRCCOPY);
+  }
+  GdiFlush();
+  const auto* quads = static_cast<const RGBQUAD*>(bits);
+  for (int i = 0; i < grabbed.width * grabbed.height; ++i) {
+    grabbed.pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
+  }
+  return grabbed;
+}
+
 int CountGdiObjects() {
   int count = 0;
   for (UINT_PTR handle = 1; handle <= 0xFFFF; ++handle) {

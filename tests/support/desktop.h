@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace test {
 
@@ -31,6 +32,16 @@ void RightClick(HWND window, POINT point);
 void Press(std::initializer_list<int> keys);
 // Types GBK text into whatever has the keyboard focus.
 void Type(std::string_view text);
+
+// What the screen shows in a rectangle of the window, row by row from the top.
+struct ScreenPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;
+
+  COLORREF At(int x, int y) const { return pixels[y * width + x]; }
+};
+ScreenPixels GrabScreen(HWND window, const RECT& rect);
 
 // The GDI objects alive in this process. Unlike GetGuiResources it sees a leak under Wine too.
 int CountGdiObjects();
