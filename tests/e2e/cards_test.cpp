@@ -224,6 +224,33 @@ TEST_F(Cards, ATemplateIsTypedAndAppliedWithItsShortcut) {
   EXPECT_TRUE(WaitUntil([&] { return std::ranges::none_of(editors, IsWindow); }));
 }
 
+TEST_F(Cards, TheTemplateEditorWritesTheTemplateOfTheGroupInUse) {
+  OpenInfoWindow();
+  // With no template file, a template applied leaves the writer's text alone.
+  Replace(In(kContentBox), "写好的内容");
+  Press({VK_SHIFT, VK_F1});
+  program.Answer(kAskToSave, IDCANCEL);
+  EXPECT_EQ(TextOf(In(kContentBox)), "写好的内容");
+  EXPECT_FALSE(program.Folder().Has("配置\\格式配置.ini"));
+
+  OpenFolder(2);
+  Click(info, {18, GetSystemMetrics(SM_CYMENU) / 2});
+  program.ChooseInOpenMenu(0);
+  const HWND editor = program.WaitForWindow(357, 280);
+  ASSERT_TRUE(editor);
+  Click(ControlAt(editor, kTemplateBox));
+  Type("备注：");
+  Click(ControlAt(editor, kTemplateOk));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+  const platform::IniFile stored(program.Folder().Read("配置\\格式配置.ini"));
+  EXPECT_EQ(app::DecryptFromHex(stored.Get("备份格式", "格式3")), "备注：");
+  EXPECT_EQ(stored.Get("人物格式", "格式1"), "");
+
+  Press({VK_SHIFT, VK_F3});
+  program.Answer(kAskToSave, IDCANCEL);
+  EXPECT_EQ(TextOf(In(kContentBox)), "备注：");
+}
+
 TEST_F(Cards, ADoubleClickedNameIsOnTheClipboard) {
   OpenInfoWindow();
   const HWND names = In(kNameList);
