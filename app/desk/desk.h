@@ -1,0 +1,116 @@
+// The writing desk's rules, apart from its window: the chapter that is open with its three files,
+// what a save writes and what it tells when it fails, the auto-save countdown, and the count
+// against the daily target. It takes and gives plain values; the main window reads and writes its
+// controls and asks the desk what to do.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/library/open_chapter.h"
+#include "app/shell/program_files.h"
+
+namespace app {
+
+using Paths = std::vector<std::string>;
+
+// What the three editors hold, as GBK text.
+struct ChapterTexts {
+  std::string text;
+  std::string plot;
+  std::string note;
+};
+
+// What a save left unwritten, of what the writer had changed.
+struct Unsaved {
+  Paths texts;
+  Paths trees;
+
+  Paths All() const;
+  bool IsEmpty() const { return texts.empty() && trees.empty(); }
+};
+
+// Who asked for a save. A failure of the writer's own save is told each time; the timer's is told
+// once, and again only after a save has worked.
+enum class SaveCause { Writer, Timer };
+
+// What one tick of the auto-save timer does: show the seconds left, or save.
+struct AutoSaveTick {
+  std::optional<std::string> label;
+  bool save = false;
+};
+
+// What a new count shows beside the daily target, and whether the writer is to be told to rest.
+struct TargetCheck {
+  std::optional<std::string> remaining;  // absent while no target is set: the box keeps its text
+  bool messageDue = false;
+};
+
+class Desk {
+ public:
+  explicit Desk(ProgramFiles files) : files_(std::move(files)) {}
+
+  // The chapter
+  bool HasChapter() const { return chapter_.has_value(); }
+  const OpenChapter& Chapter() const { return *chapter_; }
+  void Open(OpenChapter chapter) { chapter_ = std::move(chapter); }
+
+  // Writes each text of the open chapter that differs from its file (or whose file has gone),
+  // makes the settings folder, and then lets `saveTrees` write both trees. Gives what could not
+  // be written; a save that wrote everything lets the next failure be told again.
+  template <typename SaveTrees>
+  Unsaved Save(const ChapterTexts& onScreen, SaveTrees saveTrees) {
+    Unsaved unsaved{WriteTexts(onScreen), {}};
+    PrepareForTrees();
+    unsaved.trees = saveTrees();
+    Saved(unsaved);
+    return unsaved;
+  }
+
+  // Whether to tell the writer now that `unsaved` could not be written.
+  bool ShouldTell(const Paths& unsaved, SaveCause cause) const;
+
+  // Lives while a failure is told or a question about one is on the screen. Meanwhile a save
+  // made by the timer or the hot key tells nothing, so boxes never stack.
+  class [[nodiscard]] Telling {
+   public:
+    explicit Telling(Desk& desk);
+    ~Telling();
+    Telling(const Telling&) = delete;
+    Telling& operator=(const Telling&) = delete;
+
+   private:
+    Desk& desk_;
+    bool wasOnScreen_;
+  };
+
+  // Auto-save: a save every fifth tick, with 4, 3, 2 and 1 shown between; never 5 or 0.
+  void StartAutoSave();
+  AutoSaveTick Tick();
+
+  // The count of the chapter editor against the daily target as the writer typed it. The
+  // message is due once in a run, the first time the count goes past the target.
+  TargetCheck Counted(int count, std::string_view target);
+  int Count() const { return count_; }
+  std::string CountText() const;
+
+ private:
+  Paths WriteTexts(const ChapterTexts& onScreen);
+  void PrepareForTrees() const;
+  void Saved(const Unsaved& unsaved);
+
+  const ProgramFiles files_;
+  std::optional<OpenChapter> chapter_;
+
+  bool failureTold_ = false;
+  bool failureOnScreen_ = false;
+
+  int countdown_ = 0;
+
+  int count_ = 0;
+  bool targetReachedTold_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "app/desk/desk.h"
+#include "platform/files.h"
+#include "tests/support/scratch_folder.h"
+
+namespace app {
+namespace {
+
+class DeskSaving : public testing::Test {
+ protected:
+  DeskSaving() {
+    folder.Write("书籍\\卷\\章.txt", "正文");
+    folder.Write("配置\\情节\\章情节.txt", "大纲");
+    Paths unreadable;
+    std::optional<OpenChapter> chapter =
+        OpenChapter::Open({"章", files.Chapter("卷", "章"), false}, files, unreadable);
+    EXPECT_TRUE(chapter);
+    if (chapter) desk.Open(std::move(*chapter));
+  }
+
+  // Saves with the trees answering `treeFailures`, and notes when they were asked.
+  Unsaved Save(const ChapterTexts& texts, const Paths& treeFailures = {}) {
+    treesSaved = false;
+    return desk.Save(texts, [&] {
+      treesSaved = true;
+      settingsFolderBeforeTrees = folder.Has("配置");
+      return treeFailures;
+    });
+  }
+
+  test::ScratchFolder folder;
+  ProgramFiles files{folder.Path()};
+  Desk desk{files};
+  bool treesSaved = false;
+  bool settingsFolderBeforeTrees = false;
+};
+
+TEST_F(DeskSaving, WritesWhatChangedAndBringsBackWhatWentMissing) {
+  const ChapterTexts same{"正文", "大纲", ""};
+  EXPECT_TRUE(Save(same).IsEmpty());
+  EXPECT_TRUE(treesSaved);
+  EXPECT_EQ(folder.Read("书籍\\卷\\章.txt"), "正文");
+  EXPECT_TRUE(folder.Has("配置\\便签\\章便签.txt"));
+
+  EXPECT_TRUE(Save({"新文", "新纲", "便签"}).IsEmpty());
+  EXPECT_EQ(folder.Read("书籍\\卷\\章.txt"), "新文");
+  EXPECT_EQ(folder.Read("配置\\情节\\章情节.txt"), "新纲");
+  EXPECT_EQ(folder.Read("配置\\便签\\章便签.txt"), "便签");
+
+  // The writer deletes the settings folder from outside: the trees find theirs made again.
+  ASSERT_TRUE(platform::RemoveFolderTree(folder.PathOf("配置")));
+  EXPECT_TRUE(Save({"新文", "新纲", "便签"}).IsEmpty());
+  EXPECT_TRUE(settingsFolderBeforeTrees);
+  EXPECT_EQ(folder.Read("配置\\情节\\章情节.txt"), "新纲");
+}
+
+TEST_F(DeskSaving, GivesWhatCouldNotBeWrittenInTheOrderOfTheEditors) {
+  const auto textLock = folder.Lock("书籍\\卷\\章.txt");
+  const auto plotLock = folder.Lock("配置\\情节\\章情节.txt");
+  const Unsaved unsaved = Save({"新文", "新纲", ""}, {"a1.ini"});
+  EXPECT_EQ(unsaved.texts, (Paths{files.Chapter("卷", "章"), files.Plot("章")}));
+  EXPECT_EQ(unsaved.trees, Paths{"a1.ini"});
+  EXPECT_EQ(unsaved.All(), (Paths{files.Chapter("卷", "章"), files.Plot("章"), "a1.ini"}));
+  EXPECT_TRUE(treesSaved);  // a failed text stops nothing that follows it
+}
+
+TEST(DeskWithoutChapter, SavesOnlyTheTrees) {
+  test::ScratchFolder folder;
+  Desk desk{ProgramFiles{folder.Path()}};
+  bool treesSaved = false;
+  const Unsaved unsaved = desk.Save({"字", "", ""}, [&] {
+    treesSaved = true;
+    return Paths{};
+  });
+  EXPECT_TRUE(unsaved.IsEmpty());
+  EXPECT_TRUE(treesSaved);
+  EXPECT_TRUE(folder.Has("配置"));
+  EXPECT_FALSE(folder.Has("配置\\情节"));
+}
+
+// A failure is told at every save the writer asks for, but the timer tells it only once until a
+// save has worked; while one box is up, no save tells anything.
+TEST(DeskTelling, FollowsWhoSavedAndWhatIsOnTheScreen) {
+  enum class Step { WriterFails, TimerFails, SaveWorks, BoxUp, BoxDown };
+  struct Case {
+    const char* what;
+    std::vector<Step> before;
+    SaveCause cause;
+    bool tells;
+  };
+  using enum Step;
+  const Case cases[] = {
+      {"the first failure of the timer", {}, SaveCause::Timer, true},
+      {"the first failure of the writer's save", {}, SaveCause::Writer, true},
+      {"the timer after a failure was told", {BoxUp, BoxDown}, SaveCause::Timer, false},
+      {"the writer after a failure was told", {BoxUp, BoxDown}, SaveCause::Writer, true},
+      {"the timer after a save worked", {BoxUp, BoxDown, SaveWorks}, SaveCause::Timer, true},
+      {"the timer while the box is up", {BoxUp}, SaveCause::Timer, false},
+      {"the hot key while the box is up", {BoxUp}, SaveCause::Writer, false},
+      {"a box inside another", {BoxUp, BoxUp, BoxDown}, SaveCause::Writer, false},
+      {"both boxes gone", {BoxUp, BoxUp, BoxDown, BoxDown}, SaveCause::Writer, true},
+  };
+  for (const Case& c : cases) {
+    test::ScratchFolder folder;
+    Desk desk{ProgramFiles{folder.Path()}};
+    std::vector<std::unique_ptr<Desk::Telling>> boxes;
+    for (const Step step : c.before) {
+      if (step == SaveWorks) (void)desk.Save({}, [] { return Paths{}; });
+      if (step == BoxUp) boxes.push_back(std::make_unique<Desk::Telling>(desk));
+      if (step == BoxDown) boxes.pop_back();
+    }
+    EXPECT_EQ(desk.ShouldTell({"章.txt"}, c.cause), c.tells) << c.what;
+    EXPECT_FALSE(desk.ShouldTell({}, c.cause)) << c.what << ": nothing to tell";
+  }
+}
+
+TEST(DeskAutoSave, CountsDownFourToOneAndSavesAtEveryFifthTick) {
+  test::ScratchFolder folder;
+  Desk desk{ProgramFiles{folder.Path()}};
+  desk.StartAutoSave();
+  std::vector<std::string> shown;
+  for (int tick = 0; tick < 11; ++tick) {
+    const AutoSaveTick step = desk.Tick();
+    EXPECT_EQ(step.save, !step.label) << tick;
+    shown.push_back(step.label.value_or("save"));
+  }
+  const std::vector<std::string> expected = {
+      "还有4秒保存", "还有3秒保存", "还有2秒保存", "还有1秒保存", "save", "还有4秒保存",
+      "还有3秒保存", "还有2秒保存", "还有1秒保存", "save",       "还有4秒保存"};
+  EXPECT_EQ(shown, expected);
+
+  // Starting again while it runs only begins the count anew.
+  (void)desk.Tick();
+  desk.StartAutoSave();
+  EXPECT_EQ(desk.Tick().label, "还有4秒保存");
+}
+
+TEST(DeskTarget, ShowsWhatIsLeftAndTellsToRestOnceInARun) {
+  struct Case {
+    int count;
+    const char* target;
+    std::optional<std::string> remaining;
+    bool messageDue;
+  };
+  const Case cases[] = {
+      {10, "", std::nullopt, false},  // no target: the box keeps what it shows
+      {10, "10", "还差0字", false},
+      {9, "10", "还差1字", false},
+      {11, "10", "还差-1字", true},
+      {12, "10", "还差-2字", false},  // told already in this run
+      {0, "20", "还差20字", false},
+      {11, "10", "还差-1字", false},  // whatever the target or the chapter
+  };
+  test::ScratchFolder folder;
+  Desk desk{ProgramFiles{folder.Path()}};
+  for (const Case& c : cases) {
+    const TargetCheck check = desk.Counted(c.count, c.target);
+    EXPECT_EQ(check.remaining, c.remaining) << c.count << " of " << c.target;
+    EXPECT_EQ(check.messageDue, c.messageDue) << c.count << " of " << c.target;
+    EXPECT_EQ(desk.Count(), c.count);
+  }
+  EXPECT_EQ(desk.CountText(), "当前字数： 11 字(不包括符号)");
+
+  Desk fresh{ProgramFiles{folder.Path()}};
+  const TargetCheck letters = fresh.Counted(1, "abc");  // no number reads as 0
+  EXPECT_EQ(letters.remaining, "还差-1字");
+  EXPECT_TRUE(letters.messageDue);
+}
+
+}  // namespace
+}  // namespace app
