@@ -139,25 +139,17 @@ void MainWindow::OnFontColorChanged() {
 }
 
 void MainWindow::OnEditorChanged() {
-  currentCharCount_ = platform::ReadEditText(
-      form_->编辑框文本.Handle(),
-      [](std::wstring_view text) { return CountCharacters(text).WithoutSymbols(); });
+  const int count = platform::ReadEditText(form_->编辑框文本.Handle(), [](std::wstring_view text) {
+    return CountCharacters(text).WithoutSymbols();
+  });
+  const TargetCheck target = desk_.Counted(count, form_->编辑框预计字数.Text());
   StartMemoryTrimTimer(Handle());
   ShowCurrentCount();
-
-  const std::string target = form_->编辑框预计字数.Text();
-  if (target.empty()) return;
-  const std::string remaining = RemainingText(target, currentCharCount_);
-  form_->编辑框已有字数.SetText(remaining);
-  if (platform::Contains(remaining, "-") && !std::exchange(targetReachedNotified_, true)) {
-    platform::ShowMessageBox(Handle(), "今日已达标！请注意休息！");
-  }
+  if (target.remaining) form_->编辑框已有字数.SetText(*target.remaining);
+  if (target.messageDue) platform::ShowMessageBox(Handle(), "今日已达标！请注意休息！");
 }
 
-void MainWindow::ShowCurrentCount() {
-  form_->标签当前数字.SetText("当前字数： " + std::to_string(currentCharCount_) +
-                              " 字(不包括符号)");
-}
+void MainWindow::ShowCurrentCount() { form_->标签当前数字.SetText(desk_.CountText()); }
 
 void MainWindow::OnEditorDoubleClick() {
   EditBox& chapter = form_->编辑框文本;

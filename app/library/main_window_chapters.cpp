@@ -12,7 +12,6 @@ namespace app {
 namespace {
 
 constexpr int kAutoSaveTickMs = 1000;
-constexpr int kTicksPerAutoSave = 5;
 // A held key repeats some 30 times a second, as three messages each: seconds of typing, and yet a
 // bound that keeps the save from waiting on keys for ever.
 constexpr int kKeysBeforeSave = 1000;
@@ -37,12 +36,13 @@ void MainWindow::OpenItem(const LibraryItem& item) {
   std::optional<OpenChapter> opened = OpenChapter::Open(item, files_, unreadable);
   if (!opened) return TellNotRead(Handle(), unreadable);
 
-  chapter_ = std::move(opened);
+  desk_.Open(std::move(*opened));
   SetText(form_->透明标签更新.Text() + "   " + item.storedPath);
   for (platform::EditBox* editor : form_->Editors()) editor->SetEnabled(true);
-  form_->编辑框单张大纲.SetText(chapter_->plot.Text());
-  form_->编辑框便签.SetText(chapter_->note.Text());
-  form_->编辑框文本.SetText(chapter_->text.Text());  // last: its count can bring up a message box
+  const OpenChapter& chapter = desk_.Chapter();
+  form_->编辑框单张大纲.SetText(chapter.plot.Text());
+  form_->编辑框便签.SetText(chapter.note.Text());
+  form_->编辑框文本.SetText(chapter.text.Text());  // last: its count can bring up a message box
 }
 
 void MainWindow::SaveAll() { ReportUnsaved(WriteAll().All()); }
@@ -54,62 +54,42 @@ void MainWindow::OnSaveHotKey() {
   SaveAll();
 }
 
-MainWindow::Unsaved MainWindow::WriteAll() {
+Unsaved MainWindow::WriteAll() {
   // The editors of a window that has gone read as empty.
   if (!IsLoaded()) return {};
-
-  Unsaved unsaved;
-  const auto save = [&](TextFile& file, const platform::EditBox& editor) {
-    if (!file.Save(platform::EditTextOf(editor.Handle()))) unsaved.texts.push_back(file.Path());
-  };
-  if (chapter_) {
-    save(chapter_->text, form_->编辑框文本);
-    save(chapter_->plot, form_->编辑框单张大纲);
-    save(chapter_->note, form_->编辑框便签);
-  }
-  (void)platform::CreateFolderChain(files_.SettingsFolder());  // or the tree files fail next
-  unsaved.trees = bookTree_.Save();
-  if (unsaved.All().empty()) saveFailureTold_ = false;
-  return unsaved;
+  return desk_.Save(EditorTexts(), [this] { return bookTree_.Save(); });
 }
 
-Paths MainWindow::Unsaved::All() const {
-  Paths all = texts;
-  all.insert(all.end(), trees.begin(), trees.end());
-  return all;
+ChapterTexts MainWindow::EditorTexts() const {
+  if (!desk_.HasChapter()) return {};
+  return {platform::EditTextOf(form_->编辑框文本.Handle()),
+          platform::EditTextOf(form_->编辑框单张大纲.Handle()),
+          platform::EditTextOf(form_->编辑框便签.Handle())};
 }
 
-void MainWindow::ReportUnsaved(const Paths& paths) {
-  if (paths.empty() || saveFailureOnScreen_) return;
-  saveFailureTold_ = saveFailureOnScreen_ = true;
+void MainWindow::ReportUnsaved(const Paths& paths, SaveCause cause) {
+  if (!desk_.ShouldTell(paths, cause)) return;
+  const Desk::Telling telling(desk_);
   TellNotSaved(Handle(), paths);
-  saveFailureOnScreen_ = false;
 }
 
 bool MainWindow::MayLose(const Paths& unsaved) {
   if (unsaved.empty()) return true;
-  const bool wasOnScreen = std::exchange(saveFailureOnScreen_, true);
-  saveFailureTold_ = true;
-  const bool agreed = AskToGoOnUnsaved(Handle(), unsaved);
-  saveFailureOnScreen_ = wasOnScreen;
-  return agreed;
+  const Desk::Telling telling(desk_);
+  return AskToGoOnUnsaved(Handle(), unsaved);
 }
 
 void MainWindow::OnAutoSaveStart() {
   form_->时钟保存.SetInterval(kAutoSaveTickMs);
-  autoSaveCountdown_ = kTicksPerAutoSave;
+  desk_.StartAutoSave();
 }
 
 void MainWindow::OnAutoSaveStop() { form_->时钟保存.SetInterval(0); }
 
 void MainWindow::OnAutoSaveTimer() {
-  if (--autoSaveCountdown_ > 0) {
-    form_->透明标签8.SetText("还有" + std::to_string(autoSaveCountdown_) + "秒保存");
-    return;
-  }
-  autoSaveCountdown_ = kTicksPerAutoSave;
-  const Paths unsaved = WriteAll().All();
-  if (!saveFailureTold_) ReportUnsaved(unsaved);
+  const AutoSaveTick tick = desk_.Tick();
+  if (tick.label) form_->透明标签8.SetText(*tick.label);
+  if (tick.save) ReportUnsaved(WriteAll().All(), SaveCause::Timer);
 }
 
 }  // namespace app

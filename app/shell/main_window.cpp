@@ -54,7 +54,8 @@ MainWindow::MainWindow(ProgramFiles files)
       files_(std::move(files)),
       preferences_(files_.InSettings("color.ini")),
       form_(std::make_unique<Controls>(*this)),
-      bookTree_(form_->树型框1, form_->树型框2, files_) {}
+      bookTree_(form_->树型框1, form_->树型框2, files_),
+      desk_(files_) {}
 
 MainWindow::~MainWindow() = default;
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "app/desk/desk.h"
 #include "app/library/book_tree.h"
-#include "app/library/open_chapter.h"
 #include "app/shell/file_messages.h"
 #include "app/shell/preferences.h"
 #include "app/shell/program_files.h"
@@ -76,15 +76,9 @@ class MainWindow : public SkinnedForm {
   void OpenItem(const LibraryItem& item);
   void SaveAll();
   void OnSaveHotKey();
-  // What a save left unwritten, of things that the writer had changed.
-  struct Unsaved {
-    Paths texts;
-    Paths trees;
-
-    Paths All() const;
-  };
   Unsaved WriteAll();
-  void ReportUnsaved(const Paths& paths);
+  ChapterTexts EditorTexts() const;
+  void ReportUnsaved(const Paths& paths, SaveCause cause = SaveCause::Writer);
   // True when nothing is lost, or when the writer agrees to lose it.
   bool MayLose(const Paths& unsaved);
 
@@ -111,18 +105,11 @@ class MainWindow : public SkinnedForm {
   const Preferences preferences_;
   const std::unique_ptr<Controls> form_;
   BookTree bookTree_;
-  std::optional<OpenChapter> chapter_;
+  Desk desk_;
   UpdateCheck updateCheck_;
 
   platform::Bounds initialBounds_;
   bool creatingItem_ = false;
-
-  int autoSaveCountdown_ = 0;
-  bool saveFailureTold_ = false;
-  bool saveFailureOnScreen_ = false;
-
-  int currentCharCount_ = 0;
-  bool targetReachedNotified_ = false;
 };
 
 }  // namespace app
