@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,30 @@ TEST_F(Drawing, ImagesAreMeasuredInPixelsAndDrawnUpright) {
     Expect({one});
     EXPECT_EQ(canvas.GetPixel(18, 24), kRed) << one.name;
     EXPECT_EQ(canvas.GetPixel(29, 24), kBlue) << one.name;
+  }
+}
+
+// The last column and row of the picture differ, so a source a pixel short loses them.
+TEST_F(Drawing, AStretchedImageShowsItsLastColumnAndRow) {
+  constexpr Argb kGreen = 0xFF00FF00;
+  GpBitmap picture(8, 4);
+  GpGraphics painter(picture);
+  painter.Clear(kBlue);
+  painter.FillRectangle(GpSolidFill(kGreen), 7, 0, 1, 4);
+  painter.FillRectangle(brush, 0, 3, 8, 1);
+  g.SetInterpolationMode(InterpolationModeNearestNeighbor);
+  g.SetPixelOffsetMode(PixelOffsetModeHalf);
+  const std::pair<const char*, std::function<bool()>> ways[] = {
+      {"rect", [&] { return g.DrawImageRect(picture, 4, 12, 32, 16); }},
+      {"rect I", [&] { return g.DrawImageRectI(picture, 4, 12, 32, 16); }},
+  };
+  for (const auto& [name, draw] : ways) {
+    g.Clear();
+    EXPECT_TRUE(draw());
+    EXPECT_EQ(canvas.GetPixel(4 + 30, 12 + 6), kGreen) << name << ": the last column";
+    EXPECT_EQ(canvas.GetPixel(4 + 26, 12 + 6), kBlue) << name;
+    EXPECT_EQ(canvas.GetPixel(4 + 16, 12 + 14), kRed) << name << ": the last row";
+    EXPECT_EQ(canvas.GetPixel(4 + 16, 12 + 10), kBlue) << name;
   }
 }
 
