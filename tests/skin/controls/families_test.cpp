@@ -36,6 +36,7 @@ constexpr COLORREF kEmptyBoxFrame = RGB(7, 14, 22);
 constexpr COLORREF kCheckedBoxFrame = RGB(24, 81, 132);
 
 int Redness(COLORREF color) { return GetRValue(color) - (GetGValue(color) + GetBValue(color)) / 2; }
+int Brightness(COLORREF color) { return GetRValue(color) + GetGValue(color) + GetBValue(color); }
 
 SIZE SizeOf(HWND window) {
   const RECT rect = platform::WindowRectOf(window);
@@ -138,6 +139,9 @@ TEST_P(FamiliesTest, EditShowsRestFocusAndHover) {
   SetFocus(edit);
   EXPECT_TRUE(Shows(edit, {0, middle}, Blend(veiled, kAccent, 180), 6));
   EXPECT_TRUE(Shows(edit, {1, middle}, veiled, 6));
+  SetFocus(gallery_.memo);  // as a key does it: no mouse leaves the edit to repaint it
+  EXPECT_TRUE(Shows(edit, {0, middle}, Blend(veiled, kBlack, 80), 6)) << "the focus has left";
+  SetFocus(edit);
 
   test::MoveMouse(edit, {40, middle});
   EXPECT_TRUE(Shows(edit, {1, middle}, Blend(veiled, kAccent, 180), 6)) << "hot is two wide";
@@ -170,6 +174,24 @@ TEST_P(FamiliesTest, ComboBoxesShowHoverAndKeepTheirChildren) {
   EXPECT_TRUE(
       Shows(gallery_.dropDown, {inEdit.right - 4, (inEdit.top + inEdit.bottom) / 2}, veiled, 6))
       << "the edit shows its own painting";
+}
+
+// The font box of the main window is such a combo box, with its drop button under the mouse.
+TEST_P(FamiliesTest, AComboBoxKeepsTheTextOfItsEditWhileTheMouseIsOnItsButton) {
+  const HWND combo = gallery_.dropDown;
+  const SIZE size = SizeOf(combo);
+  SetWindowTextA(combo, "宋体宋体");
+  const RECT inEdit = GetRectInParentWindow(FindWindowExA(combo, nullptr, "Edit", nullptr));
+  const auto textPixels = [&] { return CountNear(combo, inEdit, kBlack, 90); };
+  AtRest();
+  const int atRest = textPixels();
+  EXPECT_GT(atRest, 20) << "the text";
+  // The control repaints its button as the mouse comes onto it, and the skin the whole box.
+  test::MoveMouse(combo, {size.cx - 9, size.cy / 2});
+  Settle();
+  EXPECT_EQ(textPixels(), atRest);
+  AtRest();
+  EXPECT_EQ(textPixels(), atRest);
 }
 
 TEST_P(FamiliesTest, TrackbarThumbGrowsUnderTheMouse) {
@@ -321,6 +343,14 @@ TEST_P(FamiliesTest, ButtonsStaticsToolbarsAndGroupBoxesKeepTheBackground) {
       << "its text";
   EXPECT_TRUE(Shows(gallery_.groupBox, {180, 60}, test::kThemeColor, 3));
   EXPECT_GT(CountNear(gallery_.groupBox, {70, 0, 130, 15}, kBlack, 60), 5) << "the caption";
+  // The light line of the frame is the only thing lighter than the window there; the caption's
+  // strokes darken it.
+  const auto lighter = [](COLORREF pixel) {
+    return Brightness(pixel) > Brightness(test::kThemeColor) + 30;
+  };
+  EXPECT_EQ(test::CountPixels(gallery_.groupBox, {20, 6, 60, 7}, lighter), 40) << "the frame";
+  EXPECT_EQ(test::CountPixels(gallery_.groupBox, {86, 6, 114, 7}, lighter), 0)
+      << "no frame through the caption";
   ExpectNoMagenta("at rest");
   test::SaveScreenshot(std::string("controls_") + (SeeThrough() ? "see_through" : "opaque"),
                        gallery_.Window());

@@ -148,6 +148,10 @@ TEST_P(SeeThroughTest, EditsShowTheBackgroundAfterTypingDeletingAndScrolling) {
     ExpectNoRemains(edit, "typing");
     SendMessageW(edit, WM_VSCROLL, SB_PAGEUP, 0);
     ExpectNoRemains(edit, "scrolling up");
+    // The control scrolls itself and only tells its parent.
+    test::MoveMouse(edit, {20, 10});
+    mouse_event(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(-WHEEL_DELTA), 0);
+    ExpectNoRemains(edit, "turning the wheel");
     SendMessageW(edit, EM_SETSEL, 0, -1);
     test::Press({VK_BACK});
     ExpectNoRemains(edit, "deleting");
