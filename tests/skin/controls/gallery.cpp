@@ -133,8 +133,17 @@ COLORREF GalleryTest::Veiled() {
 }
 
 void GalleryTest::Settle() {
-  EXPECT_TRUE(WaitUntil([] { return !(GetQueueStatus(QS_PAINT) & QS_PAINT); }));
-  Pump(50);
+  EXPECT_TRUE(WaitUntil([] {
+    Pump();
+    if (HIWORD(GetQueueStatus(QS_ALLINPUT & ~QS_TIMER)) != 0) return false;
+    // A control that the mouse has left is told so later, and repaints then. The tracking of a
+    // window destroyed meanwhile is never ended.
+    TRACKMOUSEEVENT tracking{.cbSize = sizeof tracking, .dwFlags = TME_QUERY};
+    TrackMouseEvent(&tracking);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    return !IsWindow(tracking.hwndTrack) || tracking.hwndTrack == WindowFromPoint(cursor);
+  }));
 }
 
 int CountNear(HWND control, const RECT& part, COLORREF color, int tolerance) {

@@ -41,7 +41,8 @@ class GalleryTest : public FrameFixture, public testing::WithParamInterface<bool
   static bool SeeThrough() { return GetParam(); }
   // What the back of a control that lies straight on the window looks like.
   static COLORREF Veiled();
-  // Waits until nothing is left to paint.
+  // Waits until the window has handled its input and painted it, and no control is still to be
+  // told that the mouse has left it.
   static void Settle();
 };
 

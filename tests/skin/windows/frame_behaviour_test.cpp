@@ -190,17 +190,21 @@ TEST_F(Frame, ATitleStartsTheSystemsMoveAndAnEdgeFollowsTheMouse) {
   EXPECT_EQ(moves, 1);
 
   const RECT before = WindowRectOf(window);
-  const std::jthread hand([corner = POINT{before.right - 2, before.bottom - 2}] {
-    SetCursorPos(corner.x, corner.y);
-    MouseDown();
-    for (int step = 1; step <= 10; ++step) {
-      Sleep(20);
-      SetCursorPos(corner.x + 5 * step, corner.y + 2 * step);
-      mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
-    }
-    Sleep(20);
-    MouseUp();
-  });
+  // The moves wait in the queue behind the press, so they reach the system's sizing loop in turn.
+  const std::jthread hand(
+      [corner = POINT{before.right - 2, before.bottom - 2}, ui = GetCurrentThreadId()] {
+        SetCursorPos(corner.x, corner.y);
+        MouseDown();
+        EXPECT_TRUE(WaitUntil([ui] {
+          GUITHREADINFO state{.cbSize = sizeof state};
+          return GetGUIThreadInfo(ui, &state) && (state.flags & GUI_INMOVESIZE);
+        })) << "the press starts the sizing";
+        for (int step = 1; step <= 10; ++step) {
+          SetCursorPos(corner.x + 5 * step, corner.y + 2 * step);
+          mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
+        }
+        MouseUp();
+      });
   EXPECT_TRUE(WaitUntil([&] { return WindowRectOf(window).right == before.right + 50; }));
   EXPECT_TRUE(WaitUntil([&] { return WindowRectOf(window).bottom == before.bottom + 20; }));
 }
@@ -253,8 +257,10 @@ TEST_F(Frame, GoingIntoTheBackgroundWritesAndStartsNoProgram) {
   GetEnvironmentVariableA("windir", folder, sizeof folder);
   const std::string tool = std::string(folder) + "\\empty.exe";
   const HWND window = ShowSkinned();
+  const int threads = CountThreads();
   SendMessageW(window, WM_ACTIVATEAPP, FALSE, 0);
-  Pump(200);
+  // A thread started to write and run the program is counted from the moment it is made.
+  EXPECT_TRUE(WaitUntil([&] { return CountThreads() <= threads; }));
   EXPECT_EQ(GetFileAttributesA(tool.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

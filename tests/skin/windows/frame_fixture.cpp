@@ -1,5 +1,7 @@
 #include "tests/skin/windows/frame_fixture.h"
 
+#include <tlhelp32.h>
+
 #include "platform/window.h"
 #include "skin/core/memory_dc.h"
 #include "tests/support/desktop.h"
@@ -28,6 +30,17 @@ platform::Bytes StripedPicture(int width, int height, std::initializer_list<COLO
     Append(file, RGBQUAD{GetBValue(color), GetGValue(color), GetRValue(color), 255});
   }
   return file;
+}
+
+int CountThreads() {
+  const platform::OwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  int count = 0;
+  THREADENTRY32 entry{.dwSize = sizeof entry};
+  for (BOOL more = Thread32First(snapshot.Get(), &entry); more;
+       more = Thread32Next(snapshot.Get(), &entry)) {
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+  }
+  return count;
 }
 
 int CountPixels(HWND window, const RECT& rect, const std::function<bool(COLORREF)>& test) {

@@ -22,6 +22,9 @@ platform::Bytes StripedPicture(int width, int height, std::initializer_list<COLO
 int CountPixels(HWND window, const RECT& rect, const std::function<bool(COLORREF)>& test);
 int CountPixels(HWND window, const RECT& rect, COLORREF color);
 
+// The threads alive in this process, so that a test can wait for one that it started to end.
+int CountThreads();
+
 class FrameFixture : public SkinTest {
  protected:
   FrameFixture();

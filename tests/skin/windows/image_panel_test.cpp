@@ -299,6 +299,7 @@ TEST_F(Panel, AnAnimationPlaysItsFramesWhereverItIsMovedUntilStopped) {
   panel.Attach(window);
   panel.Refresh();
   const platform::ByteView gif(kRedGreenGif, sizeof kRedGreenGif);
+  const int threads = CountThreads();
   panel.StartAnimation(gif, {.x = 10, .y = 10});
   panel.StartAnimation(SolidPicture(4, 4, kPureBlue), {.x = 100, .y = 10});  // ignored
   for (const COLORREF color : {kPureRed, kPureGreen, kPureRed}) {
@@ -313,7 +314,7 @@ TEST_F(Panel, AnAnimationPlaysItsFramesWhereverItIsMovedUntilStopped) {
 
   panel.StopAnimation();
   EXPECT_TRUE(ShowsAlone(window, {120, 10, 136, 26}, kThemeColor));
-  Pump(100);
+  EXPECT_TRUE(WaitUntil([&] { return CountThreads() <= threads; })) << "the player has stopped";
   EXPECT_EQ(CountNot(window, {120, 10, 136, 26}, kThemeColor), 0);
 
   // A still picture plays as one frame; starting and stopping at once leaves nothing behind.
