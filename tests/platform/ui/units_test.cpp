@@ -275,8 +275,11 @@ TEST_F(Units, ALabelShowsWhatLiesBehindItAndNoTraceOfAnOldCaption) {
     const auto [left, right] = InkOf(form->label, 40);
     return left > 0 && right > 0;
   }));
-  const COLORREF behind = PixelOf(form->Handle(), {219, 199});
-  EXPECT_EQ(PixelOf(form->label.Handle(), {185, 1}), behind);
+  // The screen is black where nothing has painted yet, and the form may paint after the label.
+  EXPECT_TRUE(WaitUntil([&] {
+    const COLORREF behind = PixelOf(form->Handle(), {219, 199});
+    return behind != RGB(0, 0, 0) && PixelOf(form->label.Handle(), {185, 1}) == behind;
+  })) << "what lies behind the label does not show through it";
 
   form->label.SetText("二三");
   EXPECT_TRUE(WaitUntil([&] { return InkOf(form->label, 40).second == 0; }))
