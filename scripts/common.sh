@@ -43,10 +43,12 @@ use_wine() {
   export LOCPATH=$cache/locale LC_ALL=zh_CN.UTF-8
 } 2>/dev/null
 
-# copy_prefix FOLDER: a new prefix that shares the bulky Windows folder of the clean one.
+# copy_prefix FOLDER: a new prefix that shares the bulky Windows folder of the clean one. The folder
+# itself is the new prefix's own, so that a file a program leaves in it stays there.
 copy_prefix() {
-  mkdir -p "$1/drive_c"
+  mkdir -p "$1/drive_c/windows"
   cp -a "$clean_prefix"/{*.reg,.update-timestamp,dosdevices} "$1"
   cp -a "$clean_prefix"/drive_c/{users,ProgramData} "$1/drive_c"
-  ln -s "$clean_prefix"/drive_c/{windows,"Program Files"} "$1/drive_c"
+  ln -s "$clean_prefix"/drive_c/windows/* "$1/drive_c/windows"
+  ln -s "$clean_prefix/drive_c/Program Files" "$1/drive_c"
 }
