@@ -530,7 +530,7 @@ TEST_F(Desk, ACharacterThatGbkCannotHoldShowsAtOnceAsWhatWillBeSaved) {
   EXPECT_EQ(program.Quit(), 0u);
 }
 
-TEST_F(Desk, LetterCaseAppliesToWhatIsTypedAndNeverToWhatIsLoaded) {
+TEST_F(Desk, LetterCaseAppliesToWhatIsTypedInTheChapterAndNeverToWhatIsLoaded) {
   program.AddBook("甲", {{"一", "xy"}});
   program.Start();
   Click(program.Control(kCaseCombo));
@@ -542,6 +542,10 @@ TEST_F(Desk, LetterCaseAppliesToWhatIsTypedAndNeverToWhatIsLoaded) {
   EXPECT_EQ(Shown(), "xy");
   TypeAtEnd("ab");
   EXPECT_EQ(Shown(), "xyAB");
+  Click(program.Control(kNoteEditor));
+  Type("ab");
+  program.Settle();
+  EXPECT_EQ(platform::TextOf(program.Control(kNoteEditor)), "ab");  // the notes keep their case
   EXPECT_EQ(program.Quit(), 0u);
   EXPECT_EQ(Read("书籍\\甲\\一.txt"), "xyAB");
   EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "大小写=2"));
