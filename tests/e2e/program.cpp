@@ -179,18 +179,12 @@ void Program::Answer(std::string_view words, int button) const {
   const HWND wanted = GetDlgItem(box, button);
   const HWND pressed = wanted ? wanted : GetDlgItem(box, IDCANCEL);
   // On a busy machine a click can be lost, when the window manager's late word on the focus takes
-  // the held button's focus away. The box then stays up, and a person would click again; but only
-  // on the button itself, since a box that is going may already have uncovered another window.
+  // the held button's focus away. The box then stays up, and a person would click again; but not
+  // once it has gone from the screen, since that click would land on what it uncovered.
   constexpr int kClickAgainMs = 5'000;
-  const auto stillThere = [&] {
-    POINT centre = CentreOf(pressed);
-    const RECT place = platform::WindowRectOf(pressed);
-    centre = {place.left + centre.x, place.top + centre.y};
-    return IsWindowVisible(box) && WindowFromPoint(centre) == pressed;
-  };
   int clicks = 0;
   EXPECT_TRUE(WaitUntil([&] {
-    if (stillThere()) {
+    if (IsWindowVisible(box)) {
       ++clicks;
       Click(pressed);
     }
