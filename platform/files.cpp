@@ -112,6 +112,12 @@ bool FileExists(std::string_view path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+unsigned long long FileBytes(std::string_view path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(ToWide(path).c_str(), GetFileExInfoStandard, &data)) return 0;
+  return (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
 bool IsLink(std::string_view path) {
   if (!HasAttribute(path, FILE_ATTRIBUTE_REPARSE_POINT)) return false;
   // Files that a cloud client keeps are reparse points too, but stand for themselves.

@@ -12,6 +12,8 @@ bool IsDirectory(std::string_view path);
 bool FileExists(std::string_view path);
 // True for a symbolic link or a junction.
 bool IsLink(std::string_view path);
+// In bytes; 0 for a file that is missing or cannot be asked.
+unsigned long long FileBytes(std::string_view path);
 
 // A file's bytes. A missing file reads as empty; one that cannot be read gives nothing, and must
 // then not be written over.

@@ -1,6 +1,8 @@
 #include "app/editor/find_replace_window.h"
 
+#include "app/editor/chapter_size.h"
 #include "app/editor/find_replace_form.h"
+#include "app/shell/file_messages.h"
 #include "platform/text.h"
 #include "skin/windows/window_skin.h"
 
@@ -56,11 +58,12 @@ void FindReplaceWindow::ReplaceCurrentMatch(const Search& search) {
 void FindReplaceWindow::ReplaceAllInEditor(const Search& search) {
   lastMatch_.reset();
   const std::string text = editor_.Text();
-  const std::string replaced =
-      platform::ReplaceAll(text, search.text, form_->编辑框2.Text(), search.letterCase);
-  if (replaced == text) return;
+  const std::optional<std::string> replaced =
+      ReplaceAllWithin(text, search, form_->编辑框2.Text(), kLargestChapterBytes);
+  if (!replaced) return TellReplacedTooLarge(Handle());
+  if (*replaced == text) return;
   editor_.Select({0, text.size()});
-  editor_.ReplaceSelection(replaced);
+  editor_.ReplaceSelection(*replaced);
   Reveal({});
 }
 

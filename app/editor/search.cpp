@@ -19,4 +19,19 @@ bool IsCurrentMatch(std::string_view text, Selection selection, std::optional<Se
   return platform::Equal(selected, sought, platform::Case::Ignore);
 }
 
+std::optional<std::string> ReplaceAllWithin(std::string_view text, const Search& search,
+                                            std::string_view replacement, std::size_t largest) {
+  unsigned long long occurrences = 0;
+  for (std::string_view rest = text;; ++occurrences) {
+    const std::size_t at = platform::Find(rest, search.text, 0, search.letterCase);
+    if (at == platform::kNotFound) break;
+    rest.remove_prefix(at + search.text.size());
+  }
+  // Each occurrence is as long as what is sought, so nothing here goes below zero.
+  const unsigned long long length =
+      text.size() - occurrences * search.text.size() + occurrences * replacement.size();
+  if (length > largest) return std::nullopt;
+  return platform::ReplaceAll(text, search.text, replacement, search.letterCase);
+}
+
 }  // namespace app

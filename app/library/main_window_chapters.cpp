@@ -33,8 +33,12 @@ void MainWindow::OpenItem(const LibraryItem& item) {
   if (!IsLoaded()) return;
 
   Paths unreadable;
-  std::optional<OpenChapter> opened = OpenChapter::Open(item, files_, unreadable);
-  if (!opened) return TellNotRead(Handle(), unreadable);
+  Paths tooLarge;
+  std::optional<OpenChapter> opened = OpenChapter::Open(item, files_, unreadable, tooLarge);
+  if (!opened) {
+    TellNotRead(Handle(), unreadable);
+    return TellTooLarge(Handle(), tooLarge);
+  }
 
   desk_.Open(std::move(*opened));
   SetText(form_->透明标签更新.Text() + "   " + item.storedPath);

@@ -1,12 +1,19 @@
 #include "app/library/open_chapter.h"
 
+#include "app/editor/chapter_size.h"
 #include "platform/files.h"
 
 namespace app {
 
 std::optional<OpenChapter> OpenChapter::Open(const LibraryItem& item, const ProgramFiles& files,
-                                             std::vector<std::string>& unreadable) {
-  const auto open = [&](const std::string& path) {
+                                             std::vector<std::string>& unreadable,
+                                             std::vector<std::string>& tooLarge) {
+  const auto open = [&](const std::string& path) -> std::optional<TextFile> {
+    // Asked before reading: such a file would not even fit in memory beside the program.
+    if (platform::FileBytes(path) > kLargestChapterBytes) {
+      tooLarge.push_back(path);
+      return std::nullopt;
+    }
     std::optional<TextFile> file = TextFile::Open(path);
     if (!file) unreadable.push_back(path);
     return file;

@@ -15,9 +15,11 @@ struct OpenChapter {
   TextFile plot;
   TextFile note;
 
-  // All three or none; those that could not be read are added to `unreadable`.
+  // All three or none. Those that could not be read are added to `unreadable`, those larger than
+  // an editor can hold to `tooLarge`.
   static std::optional<OpenChapter> Open(const LibraryItem& item, const ProgramFiles& files,
-                                         std::vector<std::string>& unreadable);
+                                         std::vector<std::string>& unreadable,
+                                         std::vector<std::string>& tooLarge);
 };
 
 // Makes, with their folders, those of the files that are missing. Gives the ones it could not make.

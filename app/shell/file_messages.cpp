@@ -1,5 +1,6 @@
 #include "app/shell/file_messages.h"
 
+#include "app/editor/chapter_size.h"
 #include "platform/ui/dialogs.h"
 
 namespace app {
@@ -10,6 +11,8 @@ std::string Listed(std::string heading, const Paths& paths) {
   return heading;
 }
 
+std::string Megabytes() { return std::to_string(kLargestChapterBytes >> 20) + " MB"; }
+
 void Tell(HWND owner, const char* heading, const Paths& paths) {
   if (!paths.empty()) platform::ShowMessageBox(owner, Listed(heading, paths), MB_ICONWARNING);
 }
@@ -17,6 +20,10 @@ void Tell(HWND owner, const char* heading, const Paths& paths) {
 }  // namespace
 
 void TellNotRead(HWND owner, const Paths& paths) { Tell(owner, "无法读取文件：", paths); }
+
+void TellTooLarge(HWND owner, const Paths& paths) {
+  Tell(owner, ("文件超过" + Megabytes() + "，无法在编辑框中打开：").c_str(), paths);
+}
 
 void TellNotSaved(HWND owner, const Paths& paths) { Tell(owner, "无法保存文件：", paths); }
 
@@ -29,6 +36,22 @@ bool AskToGoOnUnsaved(HWND owner, const Paths& paths) {
                                "\r\n\r\n确定：放弃未保存的修改并继续\r\n取消：返回，保留修改";
   return platform::ShowMessageBox(owner, question, MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING) ==
          platform::Answer::Ok;
+}
+
+void TellReplacedTooLarge(HWND owner) {
+  platform::ShowMessageBox(
+      owner,
+      "全部替换后的文字将超过" + Megabytes() + "，编辑框无法容纳。\r\n没有替换，正文保持原样。",
+      MB_ICONWARNING);
+}
+
+void TellFailure(HWND owner, platform::FailureKind kind) {
+  const char* const cause =
+      kind == platform::FailureKind::OutOfMemory ? "内存不足" : "程序内部出错";
+  platform::ShowMessageBox(
+      owner,
+      std::string(cause) + "，刚才的操作没有完成。\r\n编辑框中的文字保持原样，可以继续编辑和保存。",
+      MB_ICONERROR);
 }
 
 }  // namespace app

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "app/shell/file_messages.h"
 #include "app/shell/splash_window.h"
+#include "app/shell/top_windows.h"
 #include "platform/ui/message_loop.h"
 #include "skin/core/module.h"
 #include "skin/windows/window_skin.h"
@@ -13,10 +15,15 @@ namespace {
 std::optional<skin::ImagePanel> formatBarPanel;
 std::optional<skin::ImagePanel> backgroundDropPanel;
 
+void TellFailureToWriter(platform::FailureKind kind) {
+  TellFailure(MainWindowOfProcess(GetCurrentProcessId()), kind);
+}
+
 }  // namespace
 
 int ProgramEntry() {
   const platform::UiRuntime runtime;
+  platform::SetFailureTeller(TellFailureToWriter);
   ConstructGlobals();
   skin::InitSkinModuleGlobals();
   ShowSplash();

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/web/update_pages.h"
+#include "platform/failure.h"
 #include "platform/internet.h"
 #include "skin/core/message_box.h"
 
@@ -58,7 +59,13 @@ void UpdateCheck::Start(Job job) {
   // A thread that has ended can keep its stack committed under Wine: 2 MB for nothing.
   const auto& [usagePage, downloadPage, versionMarker] = job.settings;
   if (!platform::IsWebAddress(usagePage) && !platform::IsWebAddress(downloadPage)) return;
-  std::thread(CheckForUpdate, std::move(job), gate_).detach();
+  try {
+    std::thread([job = std::move(job), gate = gate_] {
+      platform::Guarded([&] { CheckForUpdate(job, gate); });
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to spare: the check is only a courtesy, and the next start tries again.
+  }
 }
 
 void UpdateCheck::Stop() { gate_->Close(); }

@@ -4,6 +4,7 @@
 #include <exdispid.h>
 
 #include "platform/com.h"
+#include "platform/failure.h"
 
 namespace platform {
 namespace {
@@ -31,16 +32,20 @@ void Refuse(const DISPPARAMS& arguments) {
 STDMETHODIMP BrowserEvents::Invoke(DISPID event, REFIID, LCID, WORD, DISPPARAMS* arguments,
                                    VARIANT*, EXCEPINFO*, UINT*) {
   if (!listener_ || !arguments) return S_OK;
+  return Guarded([&] { return Dispatch(event, *arguments); }, S_OK);
+}
+
+HRESULT BrowserEvents::Dispatch(DISPID event, DISPPARAMS& arguments) {
   switch (event) {
     case DISPID_DOWNLOADBEGIN: listener_->OnLoadStarted(); break;
     case DISPID_DOCUMENTCOMPLETE: listener_->OnLoadComplete(); break;
-    case DISPID_STATUSTEXTCHANGE: listener_->OnStatusText(TextIn(*arguments)); break;
+    case DISPID_STATUSTEXTCHANGE: listener_->OnStatusText(TextIn(arguments)); break;
     case DISPID_NEWWINDOW2:
     case DISPID_NEWWINDOW3:
-      if (!listener_->OnNewWindow()) Refuse(*arguments);
+      if (!listener_->OnNewWindow()) Refuse(arguments);
       break;
     // A script that closed its window would take the control along and leave the viewer dead.
-    case DISPID_WINDOWCLOSING: Refuse(*arguments); break;
+    case DISPID_WINDOWCLOSING: Refuse(arguments); break;
     default: break;
   }
   return S_OK;

@@ -38,6 +38,7 @@ class BrowserEvents final : public ComObjectBase<IDispatch> {
 
  private:
   IUnknown* InterfaceFor(REFIID id) override;
+  HRESULT Dispatch(DISPID event, DISPPARAMS& arguments);
 
   BrowserListener* listener_;
 };

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include "platform/failure.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/ui/form.h"
@@ -26,8 +27,10 @@ bool HandleKey(MSG& key) {
   return form->HandleShortcut(key) || UnitTakesKey(key, *form) || form->HandleTab(key);
 }
 
+// The procedures that the message reaches are boundaries themselves; the keys that the loop
+// looks at first run handlers too.
 void Dispatch(MSG& message) {
-  if (HandleKey(message)) return;
+  if (Guarded([&] { return HandleKey(message); }, true)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
@@ -58,6 +61,8 @@ UiRuntime::~UiRuntime() { OleUninitialize(); }
 void RunMessageLoop() {
   for (MSG message; Form::AnyLoaded() && GetMessageW(&message, nullptr, 0, 0) > 0;) {
     Dispatch(message);
+    // Here and not in Delay, which runs inside a handler: a box that tells opens no procedure.
+    TellNotedFailures();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/failure.h"
 #include "platform/handle.h"
 #include "skin/core/dialog.h"
 #include "skin/core/geometry.h"
@@ -31,7 +32,7 @@ class SkinHook : platform::Pinned {
     platform::OwnedHook spent;  // removed after the rest of the chain has run
     if (code == HCBT_ACTIVATE && IsPlainDialog(window)) {
       spent = std::move(innermost_->hook_);
-      SkinDialog(window);
+      platform::Guarded([window] { SkinDialog(window); });  // a box half skinned still answers
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
   }

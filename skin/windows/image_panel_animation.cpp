@@ -6,6 +6,7 @@
 
 #include "gdiplus/graphics.h"
 #include "gdiplus/image.h"
+#include "platform/failure.h"
 #include "platform/window.h"
 #include "skin/controls/container.h"
 
@@ -60,7 +61,7 @@ void ImagePanelAnimation::Move(const Place& place) {
 }
 
 DWORD CALLBACK ImagePanelAnimation::AnimationThread(void* self) noexcept {
-  static_cast<ImagePanelAnimation*>(self)->Play();
+  platform::Guarded([self] { static_cast<ImagePanelAnimation*>(self)->Play(); });
   return 0;
 }
 

@@ -385,6 +385,47 @@ TEST_F(Desk, AChapterThatCannotBeReadIsNotOpenedNorWrittenOver) {
   EXPECT_EQ(Read("书籍\\甲\\一.txt"), "一旧新");
 }
 
+// Neither would fit in what a 32-bit process can give the editor. Both are refused before any
+// text changes, and the program goes on.
+TEST_F(Desk, AChapterOrAReplaceAllTooLargeForTheEditorIsRefused) {
+  const std::string chapter(10'000, 'a');
+  program.AddBook("甲", {{"一", chapter}, {"大", ""}});
+  constexpr LONGLONG kLargeFile = 250 << 20;  // below what a file may be at all
+  const std::wstring large = platform::ToWide(program.Folder().PathOf("书籍\\甲\\大.txt"));
+  {
+    const platform::OwnedHandle file(
+        CreateFileW(large.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    ASSERT_TRUE(SetFilePointerEx(file.Get(), {.QuadPart = kLargeFile}, nullptr, FILE_BEGIN));
+    ASSERT_TRUE(SetEndOfFile(file.Get()));  // made at once, and taking no room on disk
+  }
+  program.Start();
+  program.OpenChapter(0);
+  program.OpenChapter(1);
+  program.WaitForBox("无法在编辑框中打开");
+  SaveScreenshot("chapter_too_large");
+  program.Answer("无法在编辑框中打开");
+  EXPECT_EQ(Shown(), chapter);
+
+  Click(program.Control(kFindButton));
+  const HWND find = program.WaitForWindow(452, 184);
+  Click(ControlAt(find, {96, 31}));
+  Type("a");
+  const std::wstring replacement(20'000, L'好');
+  SendMessageW(ControlAt(find, {96, 69}), WM_SETTEXT, 0,
+               reinterpret_cast<LPARAM>(replacement.c_str()));
+  Click(ControlAt(find, {336, 105}));
+  program.WaitForBox("全部替换后的文字将超过");
+  SaveScreenshot("replace_all_too_large");
+  program.Answer("全部替换后的文字将超过");
+  EXPECT_EQ(Shown(), chapter);
+
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), chapter);
+  EXPECT_EQ(platform::FileBytes(platform::FromWide(large)),
+            static_cast<unsigned long long>(kLargeFile));
+  EXPECT_TRUE(DeleteFileW(large.c_str()));
+}
+
 TEST_F(Desk, EndingTheSessionSavesWhateverTheAnswer) {
   program.AddBook("甲", {{"一", "旧"}});
   program.Start();

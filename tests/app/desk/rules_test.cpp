@@ -13,8 +13,9 @@ class DeskSaving : public testing::Test {
     folder.Write("书籍\\卷\\章.txt", "正文");
     folder.Write("配置\\情节\\章情节.txt", "大纲");
     Paths unreadable;
+    Paths tooLarge;
     std::optional<OpenChapter> chapter =
-        OpenChapter::Open({"章", files.Chapter("卷", "章"), false}, files, unreadable);
+        OpenChapter::Open({"章", files.Chapter("卷", "章"), false}, files, unreadable, tooLarge);
     EXPECT_TRUE(chapter);
     if (chapter) desk.Open(std::move(*chapter));
   }

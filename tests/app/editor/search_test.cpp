@@ -43,5 +43,28 @@ TEST(Search, OnlyTheMatchJustFoundCanBeReplaced) {
   EXPECT_FALSE(IsCurrentMatch("abab", kFirst, kFirst, "cd"));
 }
 
+// The limit is on the result's bytes; it is reckoned before anything is built.
+TEST(Search, ReplaceAllIsRefusedWhenItsResultWouldBeTooLong) {
+  const struct {
+    const char* text;
+    Search search;
+    const char* replacement;
+    std::size_t largest;
+    std::optional<std::string> result;
+  } cases[] = {
+      {"aaa", {"a"}, "甲", 6, "甲甲甲"},
+      {"aaa", {"a"}, "甲", 5, {}},
+      {"aAa", {"A", Exact}, "甲乙", 6, "a甲乙a"},
+      {"甲甲甲", {"甲"}, "", 0, ""},  // shorter is always possible
+      {"aaa", {""}, "甲", 3, "aaa"},
+      {"丄A", {"A"}, "甲", 4, "丄甲"},  // the A inside 丄 is no match
+  };
+  for (const auto& [text, search, replacement, largest, result] : cases) {
+    EXPECT_EQ(ReplaceAllWithin(text, search, replacement, largest), result) << text;
+  }
+  const std::string chapter(10'000, 'a');
+  EXPECT_FALSE(ReplaceAllWithin(chapter, {"a"}, std::string(20'000, 'b'), std::size_t{64} << 20));
+}
+
 }  // namespace
 }  // namespace app

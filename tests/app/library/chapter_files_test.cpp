@@ -55,8 +55,9 @@ TEST_F(ChapterFiles, AFileThatCannotBeReadDoesNotOpen) {
   EXPECT_FALSE(TextFile::Open(folder.PathOf("章.txt")));
 
   std::vector<std::string> unreadable;
+  std::vector<std::string> tooLarge;
   const LibraryItem item{"章", folder.PathOf("章.txt"), false};
-  EXPECT_FALSE(OpenChapter::Open(item, files, unreadable));
+  EXPECT_FALSE(OpenChapter::Open(item, files, unreadable, tooLarge));
   EXPECT_EQ(unreadable, std::vector{folder.PathOf("章.txt")});
   EXPECT_FALSE(folder.Has("配置\\情节"));  // nothing is made for a chapter that did not open
 }
@@ -76,8 +77,9 @@ TEST_F(ChapterFiles, AFailedSaveSaysSoAndKeepsTheOldText) {
 
 TEST_F(ChapterFiles, OpeningMakesPlotAndNoteButNotTheChapter) {
   std::vector<std::string> unreadable;
+  std::vector<std::string> tooLarge;
   const LibraryItem item{"誠", files.Chapter("運", "誠"), false};
-  const std::optional<OpenChapter> chapter = OpenChapter::Open(item, files, unreadable);
+  const std::optional<OpenChapter> chapter = OpenChapter::Open(item, files, unreadable, tooLarge);
   ASSERT_TRUE(chapter);
   EXPECT_EQ(folder.Read("配置\\情节\\誠情节.txt"), "");
   EXPECT_EQ(folder.Read("配置\\便签\\誠便签.txt"), "");
