@@ -3,7 +3,7 @@
 #include "app/cards/info_form.h"
 #include "app/cards/template_edit_window.h"
 #include "app/cards/told_ini.h"
-#include "app/shell/file_messages.h"
+#include "app/common/file_messages.h"
 #include "platform/clipboard.h"
 #include "platform/files.h"
 #include "platform/ui/dialogs.h"

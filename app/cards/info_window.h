@@ -9,8 +9,8 @@
 
 #include "app/cards/card_files.h"
 #include "app/cards/name_generator.h"
-#include "app/shell/program_files.h"
-#include "app/shell/skinned_form.h"
+#include "app/common/program_files.h"
+#include "app/common/skinned_form.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/cards/card_files.h"
-#include "app/shell/skinned_form.h"
+#include "app/common/skinned_form.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/cards/told_ini.h"
 
-#include "app/shell/file_messages.h"
+#include "app/common/file_messages.h"
 
 namespace app {
 

@@ -9,12 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/program_files.h"
 #include "app/library/open_chapter.h"
-#include "app/shell/program_files.h"
 
 namespace app {
-
-using Paths = std::vector<std::string>;
 
 // What the three editors hold, as GBK text.
 struct ChapterTexts {

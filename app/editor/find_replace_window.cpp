@@ -1,8 +1,8 @@
 #include "app/editor/find_replace_window.h"
 
-#include "app/editor/chapter_size.h"
+#include "app/common/chapter_size.h"
+#include "app/common/file_messages.h"
 #include "app/editor/find_replace_form.h"
-#include "app/shell/file_messages.h"
 #include "platform/text.h"
 #include "skin/windows/window_skin.h"
 

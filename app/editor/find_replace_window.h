@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/common/skinned_form.h"
 #include "app/editor/search.h"
-#include "app/shell/skinned_form.h"
 #include "platform/ui/edit_box.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/program_files.h"
+#include "app/common/program_files.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/library/open_chapter.h"
 
-#include "app/editor/chapter_size.h"
+#include "app/common/chapter_size.h"
 #include "platform/files.h"
 
 namespace app {

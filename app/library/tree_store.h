@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/common/program_files.h"
 #include "app/library/tree_file.h"
-#include "app/shell/program_files.h"
 
 namespace app {
 

@@ -1,20 +1,21 @@
-// The writing desk. Its controls are in main_form.h, and its handlers lie with their features:
-//   shell/main_window.cpp              creation, closing, the tray, the theme, the other windows
-//   library/main_window_tree.cpp       the book tree's menu, drops and search
-//   library/main_window_chapters.cpp   opening, saving and auto-save
-//   editor/main_window_editor.cpp      the formatting bar and the character count
+// The writing desk's window. Its controls are in main_form.h, the rules it follows in
+// app/desk/desk.h, and its handlers in files named for what they handle:
+//   main_window.cpp            creation, closing, the tray, the theme, the other windows
+//   main_window_tree.cpp       the book tree's menu, drops and search
+//   main_window_chapters.cpp   opening, saving and auto-save
+//   main_window_editor.cpp     the formatting bar and the character count
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/common/file_messages.h"
+#include "app/common/program_files.h"
+#include "app/common/skinned_form.h"
 #include "app/desk/desk.h"
 #include "app/library/book_tree.h"
-#include "app/shell/file_messages.h"
 #include "app/shell/preferences.h"
-#include "app/shell/program_files.h"
-#include "app/shell/skinned_form.h"
 #include "app/web/update_check.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/shell/file_messages.h"
+#include "app/common/file_messages.h"
 #include "app/shell/splash_window.h"
 #include "app/shell/top_windows.h"
 #include "platform/ui/message_loop.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/skinned_form.h"
+#include "app/common/skinned_form.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/shell/program_files.h"
+#include "app/common/program_files.h"
 #include "platform/ini_file.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/program_files.h"
+#include "app/common/program_files.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"

@@ -1,6 +1,6 @@
-#include "app/shell/file_messages.h"
+#include "app/common/file_messages.h"
 
-#include "app/editor/chapter_size.h"
+#include "app/common/chapter_size.h"
 #include "platform/ui/dialogs.h"
 
 namespace app {

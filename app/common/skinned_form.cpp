@@ -1,4 +1,4 @@
-#include "app/shell/skinned_form.h"
+#include "app/common/skinned_form.h"
 
 #include "platform/window.h"
 #include "skin/controls/container.h"

@@ -3,8 +3,12 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace app {
+
+// Files or folders that something was done to, or could not be.
+using Paths = std::vector<std::string>;
 
 class ProgramFiles {
  public:

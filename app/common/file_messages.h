@@ -3,14 +3,10 @@
 
 #include <windows.h>
 
-#include <string>
-#include <vector>
-
+#include "app/common/program_files.h"
 #include "platform/failure.h"
 
 namespace app {
-
-using Paths = std::vector<std::string>;
 
 // None of these shows anything for an empty list.
 void TellNotRead(HWND owner, const Paths& paths);
