@@ -127,8 +127,8 @@ TEST(DeskAutoSave, CountsDownFourToOneAndSavesAtEveryFifthTick) {
     shown.push_back(step.label.value_or("save"));
   }
   const std::vector<std::string> expected = {
-      "还有4秒保存", "还有3秒保存", "还有2秒保存", "还有1秒保存", "save", "还有4秒保存",
-      "还有3秒保存", "还有2秒保存", "还有1秒保存", "save",       "还有4秒保存"};
+      "还有4秒保存", "还有3秒保存", "还有2秒保存", "还有1秒保存", "save",       "还有4秒保存",
+      "还有3秒保存", "还有2秒保存", "还有1秒保存", "save",        "还有4秒保存"};
   EXPECT_EQ(shown, expected);
 
   // Starting again while it runs only begins the count anew.
@@ -139,26 +139,27 @@ TEST(DeskAutoSave, CountsDownFourToOneAndSavesAtEveryFifthTick) {
 
 TEST(DeskTarget, ShowsWhatIsLeftAndTellsToRestOnceInARun) {
   struct Case {
+    const char* what;
     int count;
     const char* target;
     std::optional<std::string> remaining;
     bool messageDue;
   };
   const Case cases[] = {
-      {10, "", std::nullopt, false},  // no target: the box keeps what it shows
-      {10, "10", "还差0字", false},
-      {9, "10", "还差1字", false},
-      {11, "10", "还差-1字", true},
-      {12, "10", "还差-2字", false},  // told already in this run
-      {0, "20", "还差20字", false},
-      {11, "10", "还差-1字", false},  // whatever the target or the chapter
+      {"no target: the box keeps what it shows", 10, "", std::nullopt, false},
+      {"the target reached", 10, "10", "还差0字", false},
+      {"one short", 9, "10", "还差1字", false},
+      {"one past", 11, "10", "还差-1字", true},
+      {"past again, told already", 12, "10", "还差-2字", false},
+      {"another target", 0, "20", "还差20字", false},
+      {"past it again, whatever the target", 11, "10", "还差-1字", false},
   };
   test::ScratchFolder folder;
   Desk desk{ProgramFiles{folder.Path()}};
   for (const Case& c : cases) {
     const TargetCheck check = desk.Counted(c.count, c.target);
-    EXPECT_EQ(check.remaining, c.remaining) << c.count << " of " << c.target;
-    EXPECT_EQ(check.messageDue, c.messageDue) << c.count << " of " << c.target;
+    EXPECT_EQ(check.remaining, c.remaining) << c.what;
+    EXPECT_EQ(check.messageDue, c.messageDue) << c.what;
     EXPECT_EQ(desk.Count(), c.count);
   }
   EXPECT_EQ(desk.CountText(), "当前字数： 11 字(不包括符号)");
