@@ -69,21 +69,20 @@ TEST_F(DeskSaving, GivesWhatCouldNotBeWrittenInTheOrderOfTheEditors) {
 TEST(DeskWithoutChapter, SavesOnlyTheTrees) {
   test::ScratchFolder folder;
   Desk desk{ProgramFiles{folder.Path()}};
-  bool treesSaved = false;
+  bool settingsFolderBeforeTrees = false;
   const Unsaved unsaved = desk.Save({"字", "", ""}, [&] {
-    treesSaved = true;
+    settingsFolderBeforeTrees = folder.Has("配置");
     return Paths{};
   });
   EXPECT_TRUE(unsaved.IsEmpty());
-  EXPECT_TRUE(treesSaved);
-  EXPECT_TRUE(folder.Has("配置"));
+  EXPECT_TRUE(settingsFolderBeforeTrees);
   EXPECT_FALSE(folder.Has("配置\\情节"));
 }
 
 // A failure is told at every save the writer asks for, but the timer tells it only once until a
 // save has worked; while one box is up, no save tells anything.
 TEST(DeskTelling, FollowsWhoSavedAndWhatIsOnTheScreen) {
-  enum class Step { WriterFails, TimerFails, SaveWorks, BoxUp, BoxDown };
+  enum class Step { SaveWorks, TreeFails, BoxUp, BoxDown };
   struct Case {
     const char* what;
     std::vector<Step> before;
@@ -97,6 +96,10 @@ TEST(DeskTelling, FollowsWhoSavedAndWhatIsOnTheScreen) {
       {"the timer after a failure was told", {BoxUp, BoxDown}, SaveCause::Timer, false},
       {"the writer after a failure was told", {BoxUp, BoxDown}, SaveCause::Writer, true},
       {"the timer after a save worked", {BoxUp, BoxDown, SaveWorks}, SaveCause::Timer, true},
+      {"the timer after a save that wrote the texts only",
+       {BoxUp, BoxDown, TreeFails},
+       SaveCause::Timer,
+       false},
       {"the timer while the box is up", {BoxUp}, SaveCause::Timer, false},
       {"the hot key while the box is up", {BoxUp}, SaveCause::Writer, false},
       {"a box inside another", {BoxUp, BoxUp, BoxDown}, SaveCause::Writer, false},
@@ -108,6 +111,7 @@ TEST(DeskTelling, FollowsWhoSavedAndWhatIsOnTheScreen) {
     std::vector<std::unique_ptr<Desk::Telling>> boxes;
     for (const Step step : c.before) {
       if (step == SaveWorks) (void)desk.Save({}, [] { return Paths{}; });
+      if (step == TreeFails) (void)desk.Save({}, [] { return Paths{"a1.ini"}; });
       if (step == BoxUp) boxes.push_back(std::make_unique<Desk::Telling>(desk));
       if (step == BoxDown) boxes.pop_back();
     }
