@@ -43,6 +43,12 @@ bool Desk::ShouldTell(const Paths& unsaved, SaveCause cause) const {
   return cause == SaveCause::Writer || !failureTold_;
 }
 
+LeavingCheck Desk::BeforeLeaving(const Unsaved& unsaved, Leaving leaving) {
+  if (leaving == Leaving::Program) return {unsaved.All(), {}};
+  if (!unsaved.texts.empty()) return {unsaved.texts, {}};
+  return {{}, unsaved.trees};
+}
+
 Desk::Telling::Telling(Desk& desk)
     : desk_(desk), wasOnScreen_(std::exchange(desk.failureOnScreen_, true)) {
   desk_.failureTold_ = true;

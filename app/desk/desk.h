@@ -1,7 +1,7 @@
 // The writing desk's rules, apart from its window: the chapter that is open with its three files,
-// what a save writes and what it tells when it fails, the auto-save countdown, and the count
-// against the daily target. It takes and gives plain values; the main window reads and writes its
-// controls and asks the desk what to do.
+// what a save writes and what it tells or asks when it fails, the auto-save countdown, and the
+// count against the daily target. It takes and gives plain values; the main window reads and
+// writes its controls and asks the desk what to do.
 #pragma once
 
 #include <optional>
@@ -33,6 +33,19 @@ struct Unsaved {
 // Who asked for a save. A failure of the writer's own save is told each time; the timer's is told
 // once, and again only after a save has worked.
 enum class SaveCause { Writer, Timer };
+
+// Where the writer goes after the save that comes first, which decides what its failures cost.
+enum class Leaving {
+  Chapter,  // to another chapter: the editors' texts go, the trees stay in the window
+  Program,  // closing the window or the tray's 退出: everything goes
+};
+
+// What the writer hears of a save's failures before going on: what going on would lose, asked
+// about, or else what stays for the next save, only told. One box at most.
+struct LeavingCheck {
+  Paths ask;
+  Paths tell;
+};
 
 // What one tick of the auto-save timer does: show the seconds left, or save.
 struct AutoSaveTick {
@@ -69,6 +82,9 @@ class Desk {
 
   // Whether to tell the writer now that `unsaved` could not be written.
   bool ShouldTell(const Paths& unsaved, SaveCause cause) const;
+
+  // The window's own end and the end of the Windows session ask nothing: nothing could be kept.
+  static LeavingCheck BeforeLeaving(const Unsaved& unsaved, Leaving leaving);
 
   // Lives while a failure is told or a question about one is on the screen. Meanwhile a save
   // made by the timer or the hot key tells nothing, so boxes never stack.

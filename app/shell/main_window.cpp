@@ -82,7 +82,7 @@ void MainWindow::OnCreated() {
 bool MainWindow::OnCanClose() {
   const Answer answer =
       ShowSkinnedMessageBox(Handle(), "是否缩小至托盘\r\n确定缩小，取消关闭", MB_OKCANCEL, "提示");
-  if (answer != Answer::Ok) return MayLose(WriteAll().All());
+  if (answer != Answer::Ok) return SaveBeforeLeaving(Leaving::Program);
   SetVisible(false);
   return false;
 }
@@ -111,7 +111,7 @@ void MainWindow::OnTrayEvent(platform::TrayEvent event) {
 void MainWindow::OnMenuShowWindow() { BringForward(); }
 
 void MainWindow::OnMenuExit() {
-  if (!MayLose(WriteAll().All())) return BringForward();
+  if (!SaveBeforeLeaving(Leaving::Program)) return BringForward();
   RemoveTrayIcon();
   updateCheck_.Stop();
   platform::EndProgram();

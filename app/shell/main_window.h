@@ -80,6 +80,8 @@ class MainWindow : public SkinnedForm {
   Unsaved WriteAll();
   ChapterTexts EditorTexts() const;
   void ReportUnsaved(const Paths& paths, SaveCause cause = SaveCause::Writer);
+  // Saves; false when the writer would rather stay than lose what could not be saved.
+  bool SaveBeforeLeaving(Leaving leaving);
   // True when nothing is lost, or when the writer agrees to lose it.
   bool MayLose(const Paths& unsaved);
 

@@ -26,11 +26,7 @@ void MainWindow::OnTreeDoubleClick() {
 }
 
 void MainWindow::OpenItem(const LibraryItem& item) {
-  // The tree stays in the window whether or not it was saved; the texts do not.
-  const Unsaved unsaved = WriteAll();
-  if (!MayLose(unsaved.texts)) return;
-  if (unsaved.texts.empty()) ReportUnsaved(unsaved.trees);
-  if (!IsLoaded()) return;
+  if (!SaveBeforeLeaving(Leaving::Chapter) || !IsLoaded()) return;
 
   Paths unreadable;
   Paths tooLarge;
@@ -75,6 +71,13 @@ void MainWindow::ReportUnsaved(const Paths& paths, SaveCause cause) {
   if (!desk_.ShouldTell(paths, cause)) return;
   const Desk::Telling telling(desk_);
   TellNotSaved(Handle(), paths);
+}
+
+bool MainWindow::SaveBeforeLeaving(Leaving leaving) {
+  const LeavingCheck check = Desk::BeforeLeaving(WriteAll(), leaving);
+  if (!MayLose(check.ask)) return false;
+  ReportUnsaved(check.tell);
+  return true;
 }
 
 bool MainWindow::MayLose(const Paths& unsaved) {

@@ -120,6 +120,36 @@ TEST(DeskTelling, FollowsWhoSavedAndWhatIsOnTheScreen) {
   }
 }
 
+// Going to another chapter asks about the texts that would go and only tells of the trees, which
+// stay in the window; leaving the program asks about everything.
+TEST(DeskLeaving, AsksAboutWhatGoingOnLoses) {
+  struct Case {
+    const char* what;
+    Unsaved unsaved;
+    Leaving leaving;
+    Paths ask;
+    Paths tell;
+  };
+  const Paths text = {"章.txt"};
+  const Paths tree = {"a1.ini"};
+  const Paths both = {"章.txt", "a1.ini"};
+  const Case cases[] = {
+      {"to a chapter, all saved", {}, Leaving::Chapter, {}, {}},
+      {"to a chapter, a text unsaved", {text, {}}, Leaving::Chapter, text, {}},
+      {"to a chapter, a tree unsaved", {{}, tree}, Leaving::Chapter, {}, tree},
+      {"to a chapter, both unsaved: one box", {text, tree}, Leaving::Chapter, text, {}},
+      {"out, all saved", {}, Leaving::Program, {}, {}},
+      {"out, a text unsaved", {text, {}}, Leaving::Program, text, {}},
+      {"out, a tree unsaved", {{}, tree}, Leaving::Program, tree, {}},
+      {"out, both unsaved", {text, tree}, Leaving::Program, both, {}},
+  };
+  for (const Case& c : cases) {
+    const LeavingCheck check = Desk::BeforeLeaving(c.unsaved, c.leaving);
+    EXPECT_EQ(check.ask, c.ask) << c.what;
+    EXPECT_EQ(check.tell, c.tell) << c.what;
+  }
+}
+
 TEST(DeskAutoSave, CountsDownFourToOneAndSavesAtEveryFifthTick) {
   test::ScratchFolder folder;
   Desk desk{ProgramFiles{folder.Path()}};
