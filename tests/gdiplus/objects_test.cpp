@@ -1,6 +1,7 @@
 // Ownership, statuses, and the values that go into the wrappers and come back out.
 #include <array>
 #include <cmath>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -187,12 +188,26 @@ TEST_F(Objects, AMatrixMapsPointsAndVectors) {
 }
 
 TEST_F(Objects, RegionsIntersectByDefaultAndSurviveAsData) {
+  const RectF part{4, 5, 30, 30};
+  const Rect partI{4, 5, 30, 30};
+  GpRegion other;
+  other.CreateFromRect(part);
+  GpPath path(FillModeAlternate);
+  path.AddRectangle(part.x, part.y, part.width, part.height);
+  const std::pair<const char*, std::function<bool(GpRegion&)>> combines[] = {
+      {"rect", [&](GpRegion& into) { return into.CombineRect(part); }},
+      {"rect I", [&](GpRegion& into) { return into.CombineRectI(partI); }},
+      {"region", [&](GpRegion& into) { return into.CombineRegion(other); }},
+      {"path", [&](GpRegion& into) { return into.CombinePath(path); }},
+  };
   GpRegion region;
-  region.CreateFromRectI({0, 0, 10, 20});
-  region.CombineRect({4, 5, 30, 30});
-  std::vector<Rect> scans(5);
-  EXPECT_EQ(region.GetScansI(Identity(), scans), 1);
-  EXPECT_EQ(scans, (std::vector<Rect>{{4, 5, 6, 15}}));
+  for (const auto& [name, combine] : combines) {
+    region.CreateFromRectI({0, 0, 10, 20});
+    EXPECT_TRUE(combine(region)) << name;
+    std::vector<Rect> scans(5);
+    EXPECT_EQ(region.GetScansI(Identity(), scans), 1) << name;
+    EXPECT_EQ(scans, (std::vector<Rect>{{4, 5, 6, 15}})) << name;
+  }
   EXPECT_TRUE(region.IsVisiblePoint({5, 15}));
   EXPECT_FALSE(region.IsVisiblePointI({15, 5}));
 
