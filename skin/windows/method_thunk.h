@@ -1,5 +1,5 @@
-// Gives a method of one object a plain function address, for Windows to call as a window procedure
-// or a thread routine. No code is made at run time: each signature has a fixed set of compiled
+// Gives a method of one object a plain function address, to put in front of a window's procedure
+// with platform::Subclass. No code is made at run time: each signature has a fixed set of compiled
 // entries, and a thunk borrows one of them.
 #pragma once
 
@@ -78,8 +78,10 @@ class MethodThunk<Result(Arguments...)> : platform::Pinned {
     return (*slot.method)(arguments...);
   }
 
+  // An exception goes on to the subclassing that called the entry, which stops it there and still
+  // has the window handle the message.
   template <std::size_t kIndex>
-  static Result CALLBACK Enter(Arguments... arguments) noexcept {
+  static Result CALLBACK Enter(Arguments... arguments) {
     return Dispatch(kIndex, arguments...);
   }
 

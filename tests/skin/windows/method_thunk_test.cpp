@@ -2,8 +2,13 @@
 
 #include <cfenv>
 #include <list>
+#include <new>
 
 #include <gtest/gtest.h>
+
+#include "platform/text.h"
+#include "platform/ui/subclass.h"
+#include "platform/window.h"
 
 namespace skin {
 namespace {
@@ -55,6 +60,24 @@ TEST(MethodThunk, HasNoAddressWhileEveryEntryIsInUse) {
   EXPECT_EQ(Thunk(calculator, &Calculator::Combine).Address(), nullptr);
   thunks.pop_front();
   EXPECT_NE(Thunk(calculator, &Calculator::Combine).Address(), nullptr);
+}
+
+struct Failing {
+  LRESULT Procedure(HWND, UINT, WPARAM, LPARAM) { throw std::bad_alloc(); }
+};
+
+// The skin's procedures are entered through their subclassing, which is where an exception stops:
+// the window still handles the message, and the program goes on.
+TEST(MethodThunk, AnExceptionGoesOnToTheSubclassingThatEnteredIt) {
+  constexpr platform::Subclass kFailing{"failing"};
+  Failing failing;
+  const WindowProcThunk thunk(failing, &Failing::Procedure);
+  const HWND window = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(kFailing.Attach(window, thunk.Address()), nullptr);
+  SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"still set"));
+  EXPECT_EQ(platform::TextOf(window), "still set");
+  DestroyWindow(window);
 }
 
 }  // namespace
