@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/failure.h"
 #include "platform/handle.h"
 #include "platform/text.h"
 
@@ -20,10 +21,15 @@ constexpr NamedSize kChineseFontSizes[] = {{"初号", 42}, {"小初", 36}, {"一
 
 constexpr int kPointSizes[] = {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 26, 28, 36, 72};
 
+// The system calls this, so an exception stops here, and the list with it.
 int CALLBACK EnumFontsProcBody(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM names) {
-  reinterpret_cast<std::vector<std::string>*>(names)->push_back(
-      platform::FromWide(font->lfFaceName));
-  return TRUE;
+  return platform::Guarded(
+      [&] {
+        reinterpret_cast<std::vector<std::string>*>(names)->push_back(
+            platform::FromWide(font->lfFaceName));
+        return TRUE;
+      },
+      FALSE);
 }
 
 }  // namespace

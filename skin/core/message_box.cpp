@@ -30,9 +30,12 @@ class SkinHook : platform::Pinned {
   static LRESULT CALLBACK SkinHookProc(int code, WPARAM wParam, LPARAM lParam) {
     const auto window = reinterpret_cast<HWND>(wParam);
     platform::OwnedHook spent;  // removed after the rest of the chain has run
-    if (code == HCBT_ACTIVATE && IsPlainDialog(window)) {
-      spent = std::move(innermost_->hook_);
-      platform::Guarded([window] { SkinDialog(window); });  // a box half skinned still answers
+    if (code == HCBT_ACTIVATE) {
+      platform::Guarded([&] {
+        if (!IsPlainDialog(window)) return;
+        spent = std::move(innermost_->hook_);
+        SkinDialog(window);  // a box half skinned still answers
+      });
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
   }
