@@ -1,6 +1,7 @@
 #include "platform/ui/edit_box.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/clipboard.h"
 #include "platform/text.h"
@@ -90,7 +91,9 @@ bool EditBox::SetAlignment(Alignment alignment) {
   const LRESULT firstLine = Send(EM_GETFIRSTVISIBLELINE);
   const LRESULT modified = Send(EM_GETMODIFY);
   const LRESULT limit = Send(EM_GETLIMITTEXT);
-  if (!Recreate(style)) return false;
+  // Only memory keeps a control from being made whole again: that failure is told as any other that
+  // memory causes, and the text stays where it is.
+  if (!Recreate(style)) throw std::bad_alloc();
   Send(EM_SETLIMITTEXT, limit);
   Send(EM_SETMODIFY, modified);
   Send(EM_SETSEL, start, static_cast<LPARAM>(end));

@@ -44,7 +44,8 @@ class EditBox : public Unit {
   void SetFont(const Font& font);
   // The control takes an alignment only when it is made, so a new one makes it again, with all it
   // shows and holds but its undo. True when it has been: whoever dressed the old window (a skin, a
-  // colour) dresses the new one.
+  // colour) dresses the new one. Throws std::bad_alloc, keeping the old one, when there is not
+  // the memory to make it again with all of its text.
   [[nodiscard]] bool SetAlignment(Alignment alignment);
   // Applies to letters typed from now on, never to text that is set or pasted.
   void SetLetterCase(LetterCase letterCase) { letterCase_ = letterCase; }

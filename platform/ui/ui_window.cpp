@@ -125,11 +125,19 @@ bool UiWindow::Recreate(DWORD style) {
   wchar_t className[256] = {};
   GetClassNameW(old, className, std::size(className));
   const Bounds bounds = GetBounds();
+  const HWND parent = GetParent(old);
+  const std::wstring text = WideTextOf(old);
   const HWND made = CreateWindowExW(
-      static_cast<DWORD>(GetWindowLongW(old, GWL_EXSTYLE)), className, WideTextOf(old).c_str(),
-      style, bounds.left, bounds.top, bounds.width, bounds.height, GetParent(old),
+      static_cast<DWORD>(GetWindowLongW(old, GWL_EXSTYLE)), className, text.c_str(), style,
+      bounds.left, bounds.top, bounds.width, bounds.height, parent,
       reinterpret_cast<HMENU>(GetWindowLongPtrW(old, GWLP_ID)), GetModuleHandleW(nullptr), nullptr);
-  if (!made) return false;
+  // Short of memory, an edit is made without its text, and under Wine a control that fails as it is
+  // made can give back the code of the fault in place of a window. The old one then stays.
+  if (!made || !IsChild(parent, made)) return false;
+  if (static_cast<std::size_t>(SendMessageW(made, WM_GETTEXTLENGTH, 0, 0)) != text.size()) {
+    DestroyWindow(made);
+    return false;
+  }
   SetWindowPos(made, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SendMessageW(made, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
   if (GetFocus() == old) SetFocus(made);

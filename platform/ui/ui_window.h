@@ -82,7 +82,8 @@ class UiWindow : Pinned {
   // For what a control reads only when it is made: makes its window again with this style, in the
   // old one's place among its siblings (which Tab follows), with its text, font and focus. What
   // else it holds is the caller's to carry over. Whoever subclassed the old window has to do so
-  // again: true when there is a new window.
+  // again: true when there is a new window. False leaves the old one as it was, also when the new
+  // one could not take all of its text.
   bool Recreate(DWORD style);
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   template <typename Data>

@@ -691,6 +691,30 @@ TEST_F(Desk, ChangingTheAlignmentKeepsWhatTheEditorShowsAndLeaksNothing) {
   EXPECT_EQ(Read("书籍\\甲\\一.txt"), text);
 }
 
+// Under Wine the editor cannot be made again with so long a chapter: the writer is told, and the
+// editor that holds the chapter stays as it was.
+TEST_F(Desk, AChapterTooLongForANewEditorKeepsTheOldOne) {
+  std::string line;
+  for (int i = 0; i < 50; ++i) line += "長篇";
+  line += "\r\n";
+  std::string text;
+  while (text.size() < (std::size_t{60} << 20)) text += line;
+  program.AddBook("甲", {{"长", text}});
+  program.Start();
+  program.OpenChapter(0);
+  const auto length = [&] { return SendMessageW(Editor(), WM_GETTEXTLENGTH, 0, 0); };
+  ASSERT_TRUE(WaitUntil([&] { return length() > 0; }));
+  const LRESULT shown = length();
+  // Chosen without Enter, whose character would wait in the queue and close the box at once.
+  Click(program.Control(kAlignCombo));
+  Press({VK_ESCAPE});
+  Press({VK_DOWN});
+  program.Answer("内存不足");
+  EXPECT_EQ(length(), shown);
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_EQ(platform::FileBytes(program.Folder().PathOf("书籍\\甲\\长.txt")), text.size());
+}
+
 TEST_F(Desk, DroppedFoldersAreToldFromFilesByTheFileSystem) {
   const ScratchFolder elsewhere;
   elsewhere.Write("稿.二\\序.txt", "序文");
