@@ -274,6 +274,15 @@ void Soak::TypeIntoTheChapter(int round) {
   while (platform::ToWide(line).size() < kCharactersPerRound - 1) line += "山路上的雪没过了脚踝，";
   line = platform::FromWide(platform::ToWide(line).substr(0, kCharactersPerRound - 1)) + "\r";
   test::Type(line);
+  // What a writer does to a line just typed, leaving it as it was: undo it and take the undo back,
+  // cut its end and paste it again, undo the paste and take that back too.
+  test::Press({VK_CONTROL, 'Z'});
+  test::Press({VK_CONTROL, 'Z'});
+  for (int i = 0; i < 4; ++i) test::Press({VK_SHIFT, VK_LEFT});
+  test::Press({VK_CONTROL, 'X'});
+  test::Press({VK_CONTROL, 'V'});
+  test::Press({VK_CONTROL, 'Z'});
+  test::Press({VK_CONTROL, 'Z'});
   desk_.Settle();
   typed_ += kCharactersPerRound;
   // The editor ends each typed line with CR LF.
@@ -286,6 +295,8 @@ void Soak::TypeIntoTheChapter(int round) {
   });
   Expect(shown == wanted, "the chapter holds " + std::to_string(shown) + " characters, not " +
                               std::to_string(wanted));
+  const std::string typedLine = line.substr(0, line.size() - 1) + "\r\n";
+  Expect(platform::TextOf(editor).ends_with(typedLine), "the line typed is not as it was typed");
 }
 
 void Soak::ChangeTheTheme(int change) {

@@ -38,6 +38,22 @@ bool AskToGoOnUnsaved(HWND owner, const Paths& paths) {
          platform::Answer::Ok;
 }
 
+void TellNotShown(HWND owner, const std::string& path, bool earlierStays) {
+  const char* const earlier =
+      earlierStays ? "原来的章节仍然打开。"
+                   : "原来的章节也无法放回编辑框，已经关闭；它的文件保持上次保存时的样子。";
+  platform::ShowMessageBox(
+      owner, "内存不足，编辑框无法容纳这一章，没有打开：\r\n" + path + "\r\n" + earlier,
+      MB_ICONWARNING);
+}
+
+void TellEditorFull(HWND owner) {
+  platform::ShowMessageBox(owner,
+                           "编辑框中的文字最多" + Megabytes() +
+                               "，再多就无法保存后重新打开。\r\n刚才输入或粘贴的文字没有加入。",
+                           MB_ICONWARNING);
+}
+
 void TellReplacedTooLarge(HWND owner) {
   platform::ShowMessageBox(
       owner,
@@ -45,13 +61,11 @@ void TellReplacedTooLarge(HWND owner) {
       MB_ICONWARNING);
 }
 
-void TellFailure(HWND owner, platform::FailureKind kind) {
-  const char* const cause =
-      kind == platform::FailureKind::OutOfMemory ? "内存不足" : "程序内部出错";
-  platform::ShowMessageBox(
-      owner,
-      std::string(cause) + "，刚才的操作没有完成。\r\n编辑框中的文字保持原样，可以继续编辑和保存。",
-      MB_ICONERROR);
+void TellFailure(HWND owner, platform::FailureKind kind, bool deskOpen) {
+  std::string text = kind == platform::FailureKind::OutOfMemory ? "内存不足" : "程序内部出错";
+  text += "，刚才的操作没有完成。";
+  if (deskOpen) text += "\r\n编辑框中的文字保持原样，可以继续编辑和保存。";
+  platform::ShowMessageBox(owner, text, MB_ICONERROR);
 }
 
 }  // namespace app

@@ -18,9 +18,14 @@ void TellNotDeleted(HWND owner, const Paths& paths);
 // True when the writer chooses to go on and lose what could not be saved.
 bool AskToGoOnUnsaved(HWND owner, const Paths& paths);
 
+// For a chapter that the editors could not take, and whether the one open before it stays open.
+void TellNotShown(HWND owner, const std::string& path, bool earlierStays);
+// For a key or a paste that an editor refused, since it would then hold more than it can open.
+void TellEditorFull(HWND owner);
 // For a replace all whose result the chapter editor could not hold.
 void TellReplacedTooLarge(HWND owner);
-// For what a boundary caught: what the writer was doing has failed, and nothing else changed.
-void TellFailure(HWND owner, platform::FailureKind kind);
+// For what a boundary caught: what the writer was doing has failed. Whether the editors are still
+// there to go on with, which they are not once the main window has gone.
+void TellFailure(HWND owner, platform::FailureKind kind, bool deskOpen);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/desk/desk.h"
 
+#include <exception>
 #include <utility>
 
 #include "app/editor/character_count.h"
@@ -11,7 +12,26 @@ namespace {
 
 constexpr int kTicksPerAutoSave = 5;
 
+bool ShowWhole(Editors& editors, const ChapterTextViews& texts) {
+  try {
+    return editors.Show(texts);
+  } catch (const std::exception&) {  // memory, which is what the next chapter may need more of
+    return false;
+  }
+}
+
 }  // namespace
+
+Switched Desk::Switch(OpenChapter chapter, Editors& editors) {
+  const ChapterTexts before = chapter_ ? editors.Texts() : ChapterTexts{};
+  if (ShowWhole(editors, {chapter.text.Text(), chapter.plot.Text(), chapter.note.Text()})) {
+    chapter_ = std::move(chapter);
+    return Switched::Opened;
+  }
+  if (ShowWhole(editors, {before.text, before.plot, before.note})) return Switched::Refused;
+  chapter_.reset();
+  return Switched::Closed;
+}
 
 Paths Unsaved::All() const {
   Paths all = texts;

@@ -21,6 +21,29 @@ struct ChapterTexts {
   std::string note;
 };
 
+// The same, looked at where it lies.
+struct ChapterTextViews {
+  std::string_view text;
+  std::string_view plot;
+  std::string_view note;
+};
+
+// The three editors, as the desk needs them to go to another chapter.
+class Editors {
+ public:
+  virtual ~Editors() = default;
+  virtual ChapterTexts Texts() const = 0;
+  // True when all three hold the whole of what they were given. May throw, for want of memory.
+  [[nodiscard]] virtual bool Show(const ChapterTextViews& texts) = 0;
+};
+
+// How going to another chapter ended.
+enum class Switched {
+  Opened,   // the editors hold the new chapter, which is now the open one
+  Refused,  // they could not hold it, and hold the chapter open before, which stays open
+  Closed,   // they could not hold either: no chapter is open, so no save writes what they show
+};
+
 // What a save left unwritten, of what the writer had changed.
 struct Unsaved {
   Paths texts;
@@ -66,7 +89,9 @@ class Desk {
   // The chapter
   bool HasChapter() const { return chapter_.has_value(); }
   const OpenChapter& Chapter() const { return *chapter_; }
-  void Open(OpenChapter chapter) { chapter_ = std::move(chapter); }
+  // Gives the editors the chapter's texts, and takes the chapter only once they hold all of them:
+  // a save never writes one chapter's texts into another's files.
+  Switched Switch(OpenChapter chapter, Editors& editors);
 
   // Writes each text of the open chapter that differs from its file (or whose file has gone),
   // makes the settings folder, and then lets `saveTrees` write both trees. Gives what could not

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "app/common/chapter_size.h"
 #include "app/editor/fonts.h"
 #include "app/shell/main_window.h"
 #include "platform/resources.h"
@@ -46,10 +47,10 @@ struct MainWindow::Controls : platform::Layout<MainWindow> {
   platform::DropTarget  拖放对象目录{On(&W::OnTreeFilesDropped)};
 
   platform::TransLabel  透明标签情节{window, {253, 96, 184, 16}, {.caption = "单张大纲/情节"}};
-  platform::EditBox     编辑框单张大纲{window, {233, 120, 308, 137}, {.multiLine = true, .disabled = true}};
+  platform::EditBox     编辑框单张大纲{window, {233, 120, 308, 137}, {.multiLine = true, .disabled = true, .byteLimit = kLargestChapterBytes, .onLimitReached = On(&W::OnEditorFull)}};
   platform::TransLabel  透明标签便签{window, {565, 96, 48, 16}, {.caption = "便签"}};
-  platform::EditBox     编辑框便签{window, {557, 120, 323, 137}, {.multiLine = true, .disabled = true}};
-  platform::EditBox     编辑框文本{window, {233, 266, 647, 256}, {.multiLine = true, .disabled = true, .onChanged = On(&W::OnEditorChanged), .onDoubleClick = On(&W::OnEditorDoubleClick)}};
+  platform::EditBox     编辑框便签{window, {557, 120, 323, 137}, {.multiLine = true, .disabled = true, .byteLimit = kLargestChapterBytes, .onLimitReached = On(&W::OnEditorFull)}};
+  platform::EditBox     编辑框文本{window, {233, 266, 647, 256}, {.multiLine = true, .disabled = true, .byteLimit = kLargestChapterBytes, .onChanged = On(&W::OnEditorChanged), .onDoubleClick = On(&W::OnEditorDoubleClick), .onLimitReached = On(&W::OnEditorFull)}};
   platform::Button      按钮查找{window, {245, 553, 88, 32}, {.caption = "查找", .onClicked = On(&W::OnFindClicked)}};
   platform::TransLabel  标签当前数字{window, {679, 534, 169, 16}, {.caption = "当前字数：", .overflow = Overflow::Widen}};
   platform::Button      按钮清空{window, {786, 553, 88, 32}, {.caption = "清空", .onClicked = On(&W::OnClearClicked)}};

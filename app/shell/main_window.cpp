@@ -45,7 +45,7 @@ bool IsPicture(platform::ByteView bytes) {
 }  // namespace
 
 MainWindow::MainWindow(ProgramFiles files)
-    : SkinnedForm({.className = L"Velorin",
+    : SkinnedForm({.className = kMainWindowClass,
                    .title = kVersionText,
                    .width = 998,
                    .height = 623,

@@ -20,6 +20,8 @@
 
 namespace app {
 
+inline constexpr wchar_t kMainWindowClass[] = L"Velorin";
+
 class MainWindow : public SkinnedForm {
  public:
   explicit MainWindow(ProgramFiles files);
@@ -98,10 +100,12 @@ class MainWindow : public SkinnedForm {
   void OnFontColorChanged();
   void ApplyFace();
   void ApplySize();
-  void ApplyAlignmentAndCase();
+  void ApplyAlignment();
+  void ApplyLetterCase();
   void OnEditorChanged();
   void OnEditorDoubleClick();
   void OnClearClicked();
+  void OnEditorFull();
   void ShowCurrentCount();
 
   const ProgramFiles files_;

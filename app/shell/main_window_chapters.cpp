@@ -16,6 +16,25 @@ constexpr int kAutoSaveTickMs = 1000;
 // bound that keeps the save from waiting on keys for ever.
 constexpr int kKeysBeforeSave = 1000;
 
+// The chapter, plot and note editors, in the order in which they are filled.
+class DeskEditors final : public Editors {
+ public:
+  DeskEditors(platform::EditBox& text, platform::EditBox& plot, platform::EditBox& note)
+      : text_(text), plot_(plot), note_(note) {}
+
+  ChapterTexts Texts() const override {
+    return {text_.WholeText(), plot_.WholeText(), note_.WholeText()};
+  }
+  bool Show(const ChapterTextViews& texts) override {
+    return plot_.Hold(texts.plot) && note_.Hold(texts.note) && text_.Hold(texts.text);
+  }
+
+ private:
+  platform::EditBox& text_;
+  platform::EditBox& plot_;
+  platform::EditBox& note_;
+};
+
 }  // namespace
 
 void MainWindow::OnTreeDoubleClick() {
@@ -36,22 +55,32 @@ void MainWindow::OpenItem(const LibraryItem& item) {
     return TellTooLarge(Handle(), tooLarge);
   }
 
-  desk_.Open(std::move(*opened));
-  SetText(form_->透明标签更新.Text() + "   " + item.storedPath);
-  for (platform::EditBox* editor : form_->Editors()) editor->SetEnabled(true);
-  const OpenChapter& chapter = desk_.Chapter();
-  form_->编辑框单张大纲.SetText(chapter.plot.Text());
-  form_->编辑框便签.SetText(chapter.note.Text());
-  form_->编辑框文本.SetText(chapter.text.Text());  // last: its count can bring up a message box
+  DeskEditors editors(form_->编辑框文本, form_->编辑框单张大纲, form_->编辑框便签);
+  const Switched switched = desk_.Switch(std::move(*opened), editors);
+  if (switched == Switched::Opened) {
+    SetText(form_->透明标签更新.Text() + "   " + item.storedPath);
+    for (platform::EditBox* editor : form_->Editors()) editor->SetEnabled(true);
+    return;
+  }
+  if (switched == Switched::Closed) {
+    SetText(form_->透明标签更新.Text());
+    for (platform::EditBox* editor : form_->Editors()) {
+      editor->SetText("");
+      editor->SetEnabled(false);
+    }
+  }
+  TellNotShown(Handle(), item.storedPath, switched == Switched::Refused);
 }
 
 void MainWindow::SaveAll() { ReportUnsaved(WriteAll().All()); }
 
 // The system posts the hot key, and a thread takes posted messages before the keys that were typed
 // ahead of it: without this, the last of them would miss the save.
+// The keys can close the window, which the hot key's procedure would not live through.
 void MainWindow::OnSaveHotKey() {
-  platform::DispatchQueuedKeys(kKeysBeforeSave);
-  SaveAll();
+  const std::shared_ptr<Form> alive = shared_from_this();
+  platform::DispatchQueuedKeys(Handle(), kKeysBeforeSave);
+  if (IsLoaded()) SaveAll();
 }
 
 Unsaved MainWindow::WriteAll() {
@@ -62,9 +91,7 @@ Unsaved MainWindow::WriteAll() {
 
 ChapterTexts MainWindow::EditorTexts() const {
   if (!desk_.HasChapter()) return {};
-  return {platform::EditTextOf(form_->编辑框文本.Handle()),
-          platform::EditTextOf(form_->编辑框单张大纲.Handle()),
-          platform::EditTextOf(form_->编辑框便签.Handle())};
+  return DeskEditors(form_->编辑框文本, form_->编辑框单张大纲, form_->编辑框便签).Texts();
 }
 
 void MainWindow::ReportUnsaved(const Paths& paths, SaveCause cause) {

@@ -48,7 +48,8 @@ void MainWindow::LoadEditorSettings() {
   form_->组合框大小写.Select(preferences_.Get(kLetterCase));
   ApplyFace();
   ApplySize();
-  ApplyAlignmentAndCase();
+  ApplyLetterCase();
+  ApplyAlignment();
   form_->树型框1.Focus();
   form_->树型框1.Select(preferences_.Get(kTreePosition));
 
@@ -80,14 +81,23 @@ void MainWindow::ApplySize() {
 }
 
 // The two lists are in the order of the enumerations.
-void MainWindow::ApplyAlignmentAndCase() {
+void MainWindow::ApplyAlignment() {
   EditBox& chapter = form_->编辑框文本;
-  if (chapter.SetAlignment(static_cast<EditBox::Alignment>(form_->组合框对齐.SelectedIndex()))) {
-    skin::GlobalWindowSkin().SkinNewEdit(chapter.Handle());
-    skin::GlobalWindowSkin().SetControlTextColor(chapter.Handle(),
-                                                 form_->颜色选择器字体颜色.Color());
+  platform::ComboBox& choice = form_->组合框对齐;
+  try {
+    if (!chapter.SetAlignment(static_cast<EditBox::Alignment>(choice.SelectedIndex()))) return;
+  } catch (...) {
+    // The chapter keeps the alignment it has, and the combo says so.
+    choice.Select(static_cast<int>(chapter.GetAlignment()));
+    throw;
   }
-  chapter.SetLetterCase(static_cast<EditBox::LetterCase>(form_->组合框大小写.SelectedIndex()));
+  skin::GlobalWindowSkin().SkinNewEdit(chapter.Handle());
+  skin::GlobalWindowSkin().SetControlTextColor(chapter.Handle(), form_->颜色选择器字体颜色.Color());
+}
+
+void MainWindow::ApplyLetterCase() {
+  form_->编辑框文本.SetLetterCase(
+      static_cast<EditBox::LetterCase>(form_->组合框大小写.SelectedIndex()));
 }
 
 void MainWindow::OnFontComboChanged() {
@@ -106,12 +116,12 @@ void MainWindow::OnSizeComboTextEdited() {
 }
 
 void MainWindow::OnAlignComboChanged() {
-  ApplyAlignmentAndCase();
+  ApplyAlignment();
   Remember({{kAlignment, form_->组合框对齐.SelectedIndex()}});
 }
 
 void MainWindow::OnCaseComboChanged() {
-  ApplyAlignmentAndCase();
+  ApplyLetterCase();
   Remember({{kLetterCase, form_->组合框大小写.SelectedIndex()}});
 }
 
@@ -139,15 +149,16 @@ void MainWindow::OnFontColorChanged() {
 }
 
 void MainWindow::OnEditorChanged() {
-  const int count = platform::ReadEditText(form_->编辑框文本.Handle(), [](std::wstring_view text) {
-    return CountCharacters(text).WithoutSymbols();
-  });
+  const int count = form_->编辑框文本.ReadText(
+      [](std::wstring_view text) { return CountCharacters(text).WithoutSymbols(); });
   const TargetCheck target = desk_.Counted(count, form_->编辑框预计字数.Text());
   StartMemoryTrimTimer(Handle());
   ShowCurrentCount();
   if (target.remaining) form_->编辑框已有字数.SetText(*target.remaining);
   if (target.messageDue) platform::ShowMessageBox(Handle(), "今日已达标！请注意休息！");
 }
+
+void MainWindow::OnEditorFull() { TellEditorFull(Handle()); }
 
 void MainWindow::ShowCurrentCount() { form_->标签当前数字.SetText(desk_.CountText()); }
 

@@ -39,13 +39,22 @@ void MainWindow::StartNewItem(int parent) {
   if (creatingItem_) return;
   platform::TreeBox& tree = form_->树型框1;
   const int index = bookTree_.Add(parent, kPlaceholder, "");
-  if (parent == BookTree::kNone) {
-    tree.Select(index);
-  } else {
-    tree.Expand(parent);
+  try {
+    if (parent == BookTree::kNone) {
+      tree.Select(index);
+    } else {
+      tree.Expand(parent);
+    }
+    creatingItem_ = true;  // asked for as the edit starts
+    if (tree.StartLabelEdit(index)) return;
+  } catch (...) {
+    // A placeholder left behind would be saved as an item with no file, and the raised flag would
+    // keep any other item from being made for the rest of the run.
+    creatingItem_ = false;
+    bookTree_.Remove(index);
+    throw;
   }
-  creatingItem_ = true;
-  if (!tree.StartLabelEdit(index)) OnTreeLabelEditDone(index, std::nullopt);
+  OnTreeLabelEditDone(index, std::nullopt);
 }
 
 bool MainWindow::OnTreeLabelEditStarting(int) { return creatingItem_; }

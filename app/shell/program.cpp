@@ -1,10 +1,13 @@
 #include "app/shell/program.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "app/common/file_messages.h"
+#include "app/shell/main_window.h"
 #include "app/shell/splash_window.h"
 #include "app/shell/top_windows.h"
+#include "platform/text.h"
 #include "platform/ui/message_loop.h"
 #include "skin/core/module.h"
 #include "skin/windows/window_skin.h"
@@ -15,8 +18,14 @@ namespace {
 std::optional<skin::ImagePanel> formatBarPanel;
 std::optional<skin::ImagePanel> backgroundDropPanel;
 
+// Also after the main window has gone, when its last save failed: the editors went with it.
 void TellFailureToWriter(platform::FailureKind kind) {
-  TellFailure(MainWindowOfProcess(GetCurrentProcessId()), kind);
+  const DWORD process = GetCurrentProcessId();
+  const std::vector<TopWindow> windows = ListTopWindows();
+  const bool deskOpen = std::ranges::any_of(windows, [&](const TopWindow& window) {
+    return window.processId == process && platform::ToWide(window.className) == kMainWindowClass;
+  });
+  TellFailure(MainWindowOfProcess(process), kind, deskOpen);
 }
 
 }  // namespace

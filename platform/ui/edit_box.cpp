@@ -2,13 +2,25 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "platform/clipboard.h"
+#include "platform/scoped_value.h"
 #include "platform/text.h"
-#include "platform/window.h"
 
 namespace platform {
 namespace {
+
+// Posted to the control by itself: its change is over, or a key went past its limit.
+constexpr UINT kChangeOverMessage = WM_APP + 4;
+constexpr UINT kLimitReachedMessage = WM_APP + 5;
+
+// What a text of GBK characters takes as GBK: a byte for ASCII, two for the rest. An edit of ours
+// holds nothing else, since what GBK lacks has been made "?".
+std::size_t GbkBytes(std::wstring_view text) {
+  return text.size() + static_cast<std::size_t>(
+                           std::ranges::count_if(text, [](wchar_t unit) { return unit >= 0x80; }));
+}
 
 DWORD EditStyle(bool multiLine) {
   // The selection of a chapter stays in sight while the find window has the focus.
@@ -33,20 +45,32 @@ EditBox::EditBox(UiWindow& parent, Bounds bounds, Settings settings)
            {L"Edit", EditStyle(settings.multiLine), WS_EX_CLIENTEDGE, settings.text},
            {.disabled = settings.disabled}),
       multiLine_(settings.multiLine),
+      byteLimit_(settings.byteLimit),
       onChanged_(std::move(settings.onChanged)),
       onDoubleClick_(std::move(settings.onDoubleClick)),
-      onKeyDown_(std::move(settings.onKeyDown)) {
+      onKeyDown_(std::move(settings.onKeyDown)),
+      onLimitReached_(std::move(settings.onLimitReached)) {
   Send(EM_SETLIMITTEXT, 0);
 }
 
-void EditBox::SetText(std::string_view text) {
-  // Only a single-line control reports this change by itself.
-  const Change outer = std::exchange(change_, Change::Silent);
-  Unit::SetText(text);
-  ReplaceForeignCharacters();  // what bytes that are not GBK were turned into
-  change_ = outer;
+void EditBox::SetText(std::string_view text) { (void)Hold(text); }
+
+bool EditBox::Hold(std::string_view text) {
+  const std::wstring wide = ToWide(text);
+  {
+    // Only a single-line control reports this change by itself.
+    const ScopedValue silent(change_, Change::Silent);
+    Send(WM_SETTEXT, 0, wide.c_str());
+    ReplaceForeignCharacters();  // what bytes that are not GBK were turned into
+  }
   Invalidate();
-  Raise(onChanged_);
+  RaiseChangedLater();
+  bytesAtMost_ = text.size();  // what GBK could not hold has become shorter
+  return static_cast<std::size_t>(Send(WM_GETTEXTLENGTH)) == wide.size();
+}
+
+std::string EditBox::WholeText() const {
+  return ReadText([](std::wstring_view text) { return FromWide(text); });
 }
 
 EditBox::Selection EditBox::GetSelection() const {
@@ -94,11 +118,18 @@ bool EditBox::SetAlignment(Alignment alignment) {
   // Only memory keeps a control from being made whole again: that failure is told as any other that
   // memory causes, and the text stays where it is.
   if (!Recreate(style)) throw std::bad_alloc();
+  if (changePending_) PostMessageW(Handle(), kChangeOverMessage, 0, 0);  // the old window's is lost
   Send(EM_SETLIMITTEXT, limit);
   Send(EM_SETMODIFY, modified);
   Send(EM_SETSEL, start, static_cast<LPARAM>(end));
   if (multiLine_) Send(EM_LINESCROLL, 0, firstLine - Send(EM_GETFIRSTVISIBLELINE));
   return true;
+}
+
+EditBox::Alignment EditBox::GetAlignment() const {
+  const DWORD style = StyleOf(Handle());
+  if (style & ES_CENTER) return Alignment::Centre;
+  return style & ES_RIGHT ? Alignment::Right : Alignment::Left;
 }
 
 void EditBox::ApplyFont() {
@@ -109,20 +140,25 @@ void EditBox::ApplyFont() {
 
 LRESULT EditBox::HandleMessage(const Message& message) {
   switch (message.id) {
+    case kChangeOverMessage: OnChangeOver(); return 0;
+    case kLimitReachedMessage: Raise(onLimitReached_); return 0;
     case WM_CHAR:
     case WM_IME_CHAR: return OnCharacter(message);
-    case WM_PASTE:
-      if (PasteAsGbk()) return 0;
-      break;
+    case WM_PASTE: return OnPaste(message);
     case WM_KEYDOWN: Raise(onKeyDown_, static_cast<int>(message.wParam)); break;
     case WM_LBUTTONDBLCLK: {
-      const LRESULT result = Unit::HandleMessage(message);        // selects the word
+      const LRESULT result = PassToControl(message);              // selects the word
       if (onDoubleClick_) Send(WM_LBUTTONUP, 0, message.lParam);  // or the mouse would drag it on
       Raise(onDoubleClick_);
       return result;
     }
     default: break;
   }
+  return PassToControl(message);
+}
+
+LRESULT EditBox::PassToControl(const Message& message) {
+  const ScopedValue inside(operations_, operations_ + 1);
   return Unit::HandleMessage(message);
 }
 
@@ -133,13 +169,53 @@ LRESULT EditBox::OnCharacter(Message message) {
   // Backspace and Enter bring in nothing that GBK cannot hold, so the whole text need not be looked
   // at again; other control characters can paste.
   const bool looked = character >= L' ' || character == L'\b' || character == L'\r';
-  if (!looked) return Unit::HandleMessage(message);
+  if (!looked) return PassToControl(message);
 
   if (character >= L' ') message.wParam = AsTyped(character, letterCase_);
-  const Change outer = std::exchange(change_, Change::Typing);
-  const LRESULT result = Unit::HandleMessage(message);
-  change_ = outer;
+  const std::size_t added = character == L'\b'                        ? 0
+                            : character == L'\r' || character >= 0x80 ? 2
+                                                                      : 1;
+  if (!Fits(added)) return 0;
+  const std::optional<std::size_t> before = bytesAtMost_;
+  LRESULT result = 0;
+  {
+    const ScopedValue typing(change_, Change::Typing);
+    result = PassToControl(message);
+  }
+  // What was typed went in place of the selection, if any, so this is at most what the text takes.
+  if (before) bytesAtMost_ = *before + added;
   return result;
+}
+
+LRESULT EditBox::OnPaste(const Message& message) {
+  const std::size_t added = FromWide(ClipboardText()).size();
+  if (!Fits(added)) return 0;
+  const std::optional<std::size_t> before = bytesAtMost_;
+  if (!PasteAsGbk()) PassToControl(message);
+  if (before) bytesAtMost_ = *before + added;
+  return 0;
+}
+
+// Typing keeps a bound on the text's size up to date, so that a long chapter is measured again
+// only when the bound comes near the limit, or after a change of another kind.
+bool EditBox::Fits(std::size_t added) {
+  if (byteLimit_ == 0 || added == 0) return true;
+  if (!bytesAtMost_ || *bytesAtMost_ + added > byteLimit_) bytesAtMost_ = ReadText(GbkBytes);
+  if (*bytesAtMost_ + added <= byteLimit_ ||
+      *bytesAtMost_ + added - SelectedBytes() <= byteLimit_) {
+    return true;
+  }
+  PostMessageW(Handle(), kLimitReachedMessage, 0, 0);
+  return false;
+}
+
+std::size_t EditBox::SelectedBytes() const {
+  DWORD start = 0;
+  DWORD end = 0;
+  Send(EM_GETSEL, reinterpret_cast<WPARAM>(&start), &end);
+  return ReadText([&](std::wstring_view text) {
+    return start <= end && end <= text.size() ? GbkBytes(text.substr(start, end - start)) : 0;
+  });
 }
 
 // Converting before the text goes in keeps the paste a single step to undo.
@@ -150,12 +226,29 @@ bool EditBox::PasteAsGbk() {
   return true;
 }
 
+// Comes from inside the control's operation, which is still to finish: nothing is looked at yet.
 void EditBox::OnCommand(int code) {
   if (code != EN_CHANGE || change_ == Change::Silent) return;
-  // A typed character has been looked at. An input method can also put text in directly.
-  const Change cause = std::exchange(change_, Change::Silent);
-  if (cause != Change::Typing) ReplaceForeignCharacters();
-  change_ = Change::Unknown;
+  // A typed character has been looked at already, and its size is known.
+  if (change_ != Change::Typing) {
+    lookAgain_ = true;
+    bytesAtMost_.reset();
+  }
+  RaiseChangedLater();
+}
+
+void EditBox::RaiseChangedLater() {
+  if (std::exchange(changePending_, true)) return;
+  // A queue too full to take it would otherwise leave the event waiting for ever.
+  if (!PostMessageW(Handle(), kChangeOverMessage, 0, 0)) changePending_ = false;
+}
+
+void EditBox::OnChangeOver() {
+  changePending_ = false;
+  if (std::exchange(lookAgain_, false)) {
+    const ScopedValue silent(change_, Change::Silent);
+    ReplaceForeignCharacters();
+  }
   Raise(onChanged_);
 }
 

@@ -1,8 +1,16 @@
 // A text editor of one line or many, with no limit on length. It only ever holds what GBK can:
 // any other character turns into "?" as it comes in, so what is seen is what will be saved.
+//
+// Its changed event comes once the change is over, from a message of its own: never from inside an
+// operation of the control (typing, undo, a paste), during which reading its text through its
+// buffer, changing it or running a message loop would pull the text from under the operation.
+// Several changes before the event comes are told by one event.
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/unit.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -23,15 +31,30 @@ class EditBox : public Unit {
     std::string_view text;
     bool multiLine = false;  // wraps, and scrolls vertically
     bool disabled = false;
+    // The most the text may take as GBK, as it would be saved; 0 for no limit. What would go past
+    // it is not typed or pasted, and the event below comes once that key has been dealt with.
+    std::size_t byteLimit = 0;
     Event<> onChanged;
     Event<> onDoubleClick;
     Event<int> onKeyDown;
+    Event<> onLimitReached;
   };
 
   EditBox(UiWindow& parent, Bounds bounds, Settings settings);
 
-  // Raises the changed event once.
+  // Raises the changed event once, after it has returned.
   void SetText(std::string_view text) override;
+  // The same; false when the control could not take all of the text (it is short of memory).
+  [[nodiscard]] bool Hold(std::string_view text);
+
+  // Lets `read` look at the whole text as UTF-16, through the control's own buffer where it can
+  // lend it, so that a long chapter is not copied; `read` must send the control nothing.
+  template <typename Reader>
+  auto ReadText(Reader&& read) const {
+    return ReadEditText(Handle(), std::forward<Reader>(read), operations_ == 0);
+  }
+  // The whole text, as ReadText finds it.
+  std::string WholeText() const;
 
   Selection GetSelection() const;
   // A selection that reaches past the end stops there.
@@ -47,6 +70,7 @@ class EditBox : public Unit {
   // colour) dresses the new one. Throws std::bad_alloc, keeping the old one, when there is not
   // the memory to make it again with all of its text.
   [[nodiscard]] bool SetAlignment(Alignment alignment);
+  Alignment GetAlignment() const;
   // Applies to letters typed from now on, never to text that is set or pasted.
   void SetLetterCase(LetterCase letterCase) { letterCase_ = letterCase; }
 
@@ -57,19 +81,36 @@ class EditBox : public Unit {
   LRESULT HandleMessage(const Message& message) override;
   void OnCommand(int code) override;
 
+  // Hands a message to the control itself, counting the operations it is inside.
+  LRESULT PassToControl(const Message& message);
+  void RaiseChangedLater();
+  void OnChangeOver();
   LRESULT OnCharacter(Message message);
+  LRESULT OnPaste(const Message& message);
+  // Whether `added` more bytes in place of the selection would still keep to the limit. Tells
+  // the limit's event, later, when they would not.
+  bool Fits(std::size_t added);
+  std::size_t SelectedBytes() const;
   bool PasteAsGbk();
   void ReplaceForeignCharacters();
   void ApplyFont();
 
   bool multiLine_;
   Change change_ = Change::Unknown;
+  int operations_ = 0;
+  bool changePending_ = false;
+  // A change came that was not typed: a paste or an input method can bring what GBK cannot hold.
+  bool lookAgain_ = false;
+  std::size_t byteLimit_;
+  // No less than what the text takes as GBK; empty when it has to be measured again.
+  std::optional<std::size_t> bytesAtMost_ = 0;
   LetterCase letterCase_ = LetterCase::AsTyped;
   Font font_;
   OwnedFont fontHandle_;
   Event<> onChanged_;
   Event<> onDoubleClick_;
   Event<int> onKeyDown_;
+  Event<> onLimitReached_;
 };
 
 }  // namespace platform

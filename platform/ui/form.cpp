@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/failure.h"
 #include "platform/pictures.h"
+#include "platform/scoped_value.h"
 #include "platform/ui/menu.h"
 #include "platform/window.h"
 
@@ -136,7 +138,9 @@ LRESULT Form::HandleMessage(const Message& message) {
 
   switch (message.id) {
     case WM_CLOSE:
-      if (AskCanClose()) DestroyWindow(Handle());
+      // A question that failed has no answer, and the window stays: what the system would do with
+      // the message is to close it.
+      if (Guarded([&] { return AskCanClose(); }, false)) DestroyWindow(Handle());
       return 0;
     case WM_QUERYENDSESSION: OnSessionEnding(); return AskCanClose();
     case WM_ENDSESSION:
@@ -173,10 +177,8 @@ void Form::OnFinalMessage() {
 
 bool Form::AskCanClose() {
   if (askingCanClose_) return false;  // the handler's question is still on the screen
-  askingCanClose_ = true;
-  const bool allowed = OnCanClose();
-  askingCanClose_ = false;
-  return allowed;
+  const ScopedValue asking(askingCanClose_, true);
+  return OnCanClose();
 }
 
 // The focus returns to the control that had it when the form was left.

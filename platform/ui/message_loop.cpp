@@ -66,11 +66,12 @@ void RunMessageLoop() {
   }
 }
 
-void DispatchQueuedKeys(int limit) {
-  MSG message;
-  for (int taken = 0;
-       taken < limit && PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE);
-       ++taken) {
+void DispatchQueuedKeys(HWND window, int limit) {
+  for (int taken = 0; taken < limit; ++taken) {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE)) return;
+    if (!IsWindow(window) || GetAncestor(message.hwnd, GA_ROOT) != window) return;
+    PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE);
     Dispatch(message);
   }
 }

@@ -14,9 +14,10 @@ class UiRuntime : Pinned {
 
 // Runs for as long as a form is loaded.
 void RunMessageLoop();
-// Hands the keys that wait in this thread's queue to their windows as the loop would, at most
-// `limit` messages of them.
-void DispatchQueuedKeys(int limit);
+// Hands the keys that wait in this thread's queue for `window` or a window inside it to them as the
+// loop would, at most `limit` messages of them, and stops at the first key for any other window
+// (a message box that is up keeps its keys). `window` may be gone when it returns.
+void DispatchQueuedKeys(HWND window, int limit);
 // Waits while messages go on being handled. Any form may have closed by the time it returns.
 void Delay(int milliseconds);
 // Unloads every form and unwinds every message loop, those of open message boxes too.

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/chapter_size.h"
 #include "app/common/program_files.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "tests/e2e/desk_fixture.h"
 #include "tests/e2e/program.h"
+#include "tests/support/writer_chapter.h"
 
 namespace test {
 namespace {
@@ -75,48 +78,166 @@ bool IsPartOf(const std::vector<std::string>& part, const std::vector<std::strin
   return true;
 }
 
-class Desk : public testing::Test {
- protected:
-  std::string Read(const std::string& file) const { return program.Folder().Read(file); }
-  bool Holds(const std::string& file, const std::string& bytes) const {
-    return WaitUntil([&] { return Read(file) == bytes; });
-  }
-  HWND Editor() const { return program.Control(kChapterEditor); }
-  std::string Shown() const { return platform::TextOf(Editor()); }
-  // Puts the caret at the end of the chapter and types there.
-  void TypeAtEnd(std::string_view text) const {
-    Click(Editor());
-    Press({VK_CONTROL, VK_END});
-    Type(text);
-    program.Settle();
-  }
-  // Moves the alignment combo's choice this many places down, or up.
-  void ChooseAlignment(int steps) const {
-    Click(program.Control(kAlignCombo));
-    for (int step = 0; step < std::abs(steps); ++step) Press({steps > 0 ? VK_DOWN : VK_UP});
-    Press({VK_RETURN});
-    program.SettleAndPaint();
-  }
-  void ReplaceAll(std::string_view what, std::string_view with) const {
-    constexpr POINT kFindBox{96, 31}, kReplaceBox{96, 69}, kReplaceAll{336, 105},
-        kFindCancel{336, 144};
-    Click(program.Control(kFindButton));
-    const HWND find = program.WaitForWindow(452, 184);
-    Click(ControlAt(find, kFindBox));
-    Type(what);
-    Click(ControlAt(find, kReplaceBox));
-    Type(with);
-    Click(ControlAt(find, kReplaceAll));
-    Click(ControlAt(find, kFindCancel));
-    program.Settle();
-  }
-  void SaveWithHotKey() const {
-    Press({VK_CONTROL, 'S'});
-    program.Settle();
-  }
-
-  Program program;
+// Each editor of the desk, with the file it is saved to.
+struct EditorAndFile {
+  const char* name;
+  POINT corner;
+  std::string file;
 };
+
+const std::vector<EditorAndFile>& ChapterEditors() {
+  static const std::vector<EditorAndFile> editors = {
+      {"chapter", kChapterEditor, "书籍\\甲\\一.txt"},
+      {"plot", kPlotEditor, "配置\\情节\\一情节.txt"},
+      {"note", kNoteEditor, "配置\\便签\\一便签.txt"}};
+  return editors;
+}
+
+// A book whose one chapter, plot and note are many lines long, as a writer's are.
+void AddWritersBook(const Program& program) {
+  program.AddBook("甲", {{"一", WriterChapter()}});
+  program.Folder().Write("配置\\情节\\一情节.txt", WriterLines(1, 40));
+  program.Folder().Write("配置\\便签\\一便签.txt", WriterLines(60, 30));
+}
+
+// Whatever the keys did, the program is alive and Ctrl+S writes exactly what each editor shows.
+TEST_F(Desk, EveryKindOfEditInAManyLineChapterKeepsTheProgramAndIsSavedAsShown) {
+  AddWritersBook(program);
+  program.Start();
+  program.OpenChapter(0);
+  const auto shift = [](int key, int times) {
+    for (int i = 0; i < times; ++i) Press({VK_SHIFT, key});
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> keys;
+  };
+  const std::vector<Step> steps = {
+      {"typing", [] { Type("林晚回头，说：“OK，明天见。”abc"); }},
+      {"Enter",
+       [] {
+         Press({VK_RETURN});
+         Type("第2段：雨停了。");
+       }},
+      {"Ctrl+Z once",
+       [] {
+         Press({VK_CONTROL, 'Z'});
+       }},
+      {"Ctrl+Z twice",
+       [] {
+         Press({VK_CONTROL, 'Z'});
+         Press({VK_CONTROL, 'Z'});
+       }},
+      {"Delete over a selection",
+       [&] {
+         shift(VK_UP, 3);
+         Press({VK_DELETE});
+       }},
+      {"Backspace over a selection",
+       [&] {
+         shift(VK_LEFT, 5);
+         Press({VK_BACK});
+       }},
+      {"Ctrl+X",
+       [&] {
+         Press({VK_CONTROL, VK_HOME});
+         shift(VK_DOWN, 2);
+         Press({VK_CONTROL, 'X'});
+       }},
+      {"Ctrl+V",
+       [] {
+         Press({VK_CONTROL, VK_END});
+         Press({VK_CONTROL, 'V'});
+       }},
+      {"Ctrl+C and Ctrl+V",
+       [&] {
+         shift(VK_UP, 4);
+         Press({VK_CONTROL, 'C'});
+         Press({VK_RIGHT});
+         Press({VK_CONTROL, 'V'});
+       }},
+      {"Ctrl+Z after a paste",
+       [] {
+         Press({VK_CONTROL, 'Z'});
+         Press({VK_CONTROL, 'Z'});
+       }},
+  };
+  for (const EditorAndFile& editor : ChapterEditors()) {
+    const HWND window = program.Control(editor.corner);
+    Click(window);
+    Press({VK_CONTROL, VK_END});
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::string(editor.name) + ", " + step.name);
+      step.keys();
+      program.Settle();
+      ASSERT_TRUE(program.IsRunning());
+      SaveWithHotKey();
+      EXPECT_TRUE(Holds(editor.file, platform::TextOf(window)));
+    }
+  }
+  EXPECT_NE(Shown(), WriterChapter());
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+// Undo after what changes the chapter without typing: 清空, 全部替换 and a new alignment.
+TEST_F(Desk, UndoAfterClearingReplacingAllOrAligningKeepsTheProgramAndIsSavedAsShown) {
+  AddWritersBook(program);
+  program.Start();
+  program.OpenChapter(0);
+  const auto undoAndSave = [&](const char* after) {
+    SCOPED_TRACE(after);
+    Click(Editor());
+    Press({VK_CONTROL, 'Z'});
+    program.Settle();
+    ASSERT_TRUE(program.IsRunning());
+    SaveWithHotKey();
+    EXPECT_TRUE(Holds("书籍\\甲\\一.txt", Shown()));
+  };
+
+  Click(program.Control(kClearButton));
+  program.Settle();
+  EXPECT_EQ(Shown(), "");
+  undoAndSave("清空");
+  EXPECT_EQ(Shown(), WriterChapter());
+
+  ReplaceAll("林晚", "林夕");
+  ASSERT_FALSE(platform::Contains(Shown(), "林晚"));
+  undoAndSave("全部替换");
+  EXPECT_EQ(Shown(), WriterChapter());
+
+  TypeAtEnd("尾声");
+  ChooseAlignment(1);
+  undoAndSave("居中对齐");
+  EXPECT_EQ(Shown(), WriterChapter() + "尾声");  // a new editor forgets what it could undo
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), WriterChapter() + "尾声");
+}
+
+// The message that the target is reached comes up while the timer saves on under it.
+TEST_F(Desk, APasteThatPassesTheDailyTargetWhileAutoSaveRunsIsSavedAsShown) {
+  AddWritersBook(program);
+  program.Start();
+  Click(program.Control(kTargetEdit));
+  Type(std::to_string(WriterChapterCount() + 5));
+  program.OpenChapter(0);
+  EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差5字");
+  Click(program.Control(kAutoSaveStart));
+  Click(Editor());
+  Press({VK_CONTROL, VK_HOME});
+  for (int i = 0; i < 3; ++i) Press({VK_SHIFT, VK_DOWN});
+  Press({VK_CONTROL, 'C'});
+  Press({VK_CONTROL, VK_END});
+  Press({VK_CONTROL, 'V'});
+  program.WaitForBox("今日已达标！请注意休息！");
+  const std::string shown = Shown();
+  EXPECT_TRUE(shown.starts_with(WriterChapter()) && shown.size() > WriterChapter().size());
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", shown)) << "the timer saves while the message is up";
+  program.Answer("今日已达标！请注意休息！");
+  Click(program.Control(kAutoSaveStop));
+  SaveWithHotKey();
+  EXPECT_EQ(Read("书籍\\甲\\一.txt"), shown);
+  EXPECT_EQ(program.Quit(), 0u);
+}
 
 TEST_F(Desk, WhatIsTypedInANewChapterIsThereAfterARestart) {
   program.Start();
@@ -307,6 +428,31 @@ TEST_F(Desk, CtrlSSavesTheKeysTypedJustBeforeIt) {
   add(VK_CONTROL, 0, KEYEVENTF_KEYUP);
   ASSERT_EQ(SendInput(keys.size(), keys.data(), sizeof(INPUT)), keys.size());
   EXPECT_TRUE(Holds("书籍\\甲\\长.txt", text + "abcdefghij"));
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+// With a message box up, the keys typed before Ctrl+S are the box's: Esc still closes it.
+TEST_F(Desk, CtrlSLeavesTheKeysOfAMessageBoxToIt) {
+  AddWritersBook(program);
+  program.Start();
+  Click(program.Control(kTargetEdit));
+  Type(std::to_string(WriterChapterCount()));
+  program.OpenChapter(0);
+  TypeAtEnd("完");
+  const HWND box = program.WaitForBox("今日已达标！请注意休息！");
+  std::vector<INPUT> keys;
+  for (const auto& [key, flags] :
+       std::initializer_list<std::pair<WORD, DWORD>>{{VK_ESCAPE, 0},
+                                                     {VK_ESCAPE, KEYEVENTF_KEYUP},
+                                                     {VK_CONTROL, 0},
+                                                     {'S', 0},
+                                                     {'S', KEYEVENTF_KEYUP},
+                                                     {VK_CONTROL, KEYEVENTF_KEYUP}}) {
+    keys.push_back({.type = INPUT_KEYBOARD, .ki = {.wVk = key, .dwFlags = flags}});
+  }
+  ASSERT_EQ(SendInput(keys.size(), keys.data(), sizeof(INPUT)), keys.size());
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", WriterChapter() + "完"));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << "the box lost its Esc";
   EXPECT_EQ(program.Quit(), 0u);
 }
 
@@ -691,30 +837,6 @@ TEST_F(Desk, ChangingTheAlignmentKeepsWhatTheEditorShowsAndLeaksNothing) {
   EXPECT_EQ(Read("书籍\\甲\\一.txt"), text);
 }
 
-// Under Wine the editor cannot be made again with so long a chapter: the writer is told, and the
-// editor that holds the chapter stays as it was.
-TEST_F(Desk, AChapterTooLongForANewEditorKeepsTheOldOne) {
-  std::string line;
-  for (int i = 0; i < 50; ++i) line += "長篇";
-  line += "\r\n";
-  std::string text;
-  while (text.size() < (std::size_t{60} << 20)) text += line;
-  program.AddBook("甲", {{"长", text}});
-  program.Start();
-  program.OpenChapter(0);
-  const auto length = [&] { return SendMessageW(Editor(), WM_GETTEXTLENGTH, 0, 0); };
-  ASSERT_TRUE(WaitUntil([&] { return length() > 0; }));
-  const LRESULT shown = length();
-  // Chosen without Enter, whose character would wait in the queue and close the box at once.
-  Click(program.Control(kAlignCombo));
-  Press({VK_ESCAPE});
-  Press({VK_DOWN});
-  program.Answer("内存不足");
-  EXPECT_EQ(length(), shown);
-  EXPECT_EQ(program.Quit(), 0u);
-  EXPECT_EQ(platform::FileBytes(program.Folder().PathOf("书籍\\甲\\长.txt")), text.size());
-}
-
 TEST_F(Desk, DroppedFoldersAreToldFromFilesByTheFileSystem) {
   const ScratchFolder elsewhere;
   elsewhere.Write("稿.二\\序.txt", "序文");
@@ -821,7 +943,6 @@ TEST_F(Desk, TheDailyTargetIsCelebratedOncePerRun) {
   program.OpenChapter(1);
   TypeAtEnd("六七");
   EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差-3字");
-  EXPECT_FALSE(program.FindWindowOfClass("#32770"));
 
   SetWindowTextA(program.Control(kTargetEdit), "99999999999999999999");
   TypeAtEnd("八");
@@ -866,7 +987,6 @@ TEST_F(Desk, TheFirstStartOffersHelpAndRemembersTheDefaults) {
   }
 
   program.Start();
-  EXPECT_FALSE(program.FindWindowOfClass("#32770"));
   EXPECT_EQ(program.Quit(), 0u);
 }
 

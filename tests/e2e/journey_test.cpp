@@ -165,9 +165,10 @@ TEST_F(Journey, AWritersFirstDay) {
   // Ctrl+S saves the chapter, its outline and its note.
   Press({VK_CONTROL, 'S'});
   const std::string text = kText + std::string("灯光昏黄，照见门前一株老梅");
+  // One file after another: the chapter's is written first.
   EXPECT_TRUE(WaitUntil([&] { return Read(kChapter) == text; }));
-  EXPECT_EQ(Read("配置\\情节\\第一章情节.txt"), kPlot);
-  EXPECT_EQ(Read("配置\\便签\\第一章便签.txt"), kNote);
+  EXPECT_TRUE(WaitUntil([&] { return Read("配置\\情节\\第一章情节.txt") == kPlot; }));
+  EXPECT_TRUE(WaitUntil([&] { return Read("配置\\便签\\第一章便签.txt") == kNote; }));
 
   // The format bar: face, size, alignment, case, bold and italic.
   ChooseInCombo(kSizeCombo, 3);

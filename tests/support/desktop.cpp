@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/handle.h"
@@ -92,6 +93,27 @@ void RightClick(HWND window, POINT point) {
   MoveMouse(window, point);
   MouseEvents({MOUSEEVENTF_RIGHTDOWN});
   MouseEvents({MOUSEEVENTF_RIGHTUP});
+}
+
+namespace {
+
+std::string boxText;
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND box = FindWindowW(L"#32770", nullptr);
+  if (!box || GetWindowThreadProcessId(box, nullptr) != GetCurrentThreadId()) return;
+  KillTimer(nullptr, timer);
+  boxText = platform::TextOf(GetDlgItem(box, 0xFFFF));
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+}  // namespace
+
+std::string TextOfBoxShownBy(const std::function<void()>& show) {
+  boxText.clear();
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);
+  show();
+  KillTimer(nullptr, timer);
+  return std::exchange(boxText, {});
 }
 
 void Press(std::initializer_list<int> keys) {

@@ -28,6 +28,10 @@ void Click(HWND window);
 void DoubleClick(HWND window, POINT point);
 void RightClick(HWND window, POINT point);
 
+// Runs `show`, which puts up a plain message box of this thread, answers the box with OK and gives
+// its text; the empty text when no box came.
+std::string TextOfBoxShownBy(const std::function<void()>& show);
+
 // Presses the keys in order and lets them go in reverse: Press({VK_CONTROL, 'S'}).
 void Press(std::initializer_list<int> keys);
 // Types GBK text into whatever has the keyboard focus.

@@ -1,3 +1,5 @@
+#include <new>
+
 #include <gtest/gtest.h>
 
 #include "app/desk/desk.h"
@@ -7,17 +9,44 @@
 namespace app {
 namespace {
 
+// Editors that hold what they are shown, but for the shows that are made to fail: those leave the
+// plot taken and the rest as it was, as an editor short of memory halfway would, or throw.
+class FakeEditors : public Editors {
+ public:
+  enum class Failure { None, Short, Throws };
+
+  ChapterTexts Texts() const override { return held; }
+  bool Show(const ChapterTextViews& texts) override {
+    const Failure failure = failures.empty() ? Failure::None : failures.front();
+    if (!failures.empty()) failures.erase(failures.begin());
+    held.plot = texts.plot;
+    if (failure == Failure::Throws) throw std::bad_alloc();
+    if (failure == Failure::Short) return false;
+    held = {std::string(texts.text), std::string(texts.plot), std::string(texts.note)};
+    return true;
+  }
+
+  ChapterTexts held;
+  std::vector<Failure> failures;
+};
+
+std::optional<OpenChapter> OpenAt(const ProgramFiles& files, const std::string& chapter) {
+  Paths unreadable;
+  Paths tooLarge;
+  return OpenChapter::Open({chapter, files.Chapter("卷", chapter), false}, files, unreadable,
+                           tooLarge);
+}
+
 class DeskSaving : public testing::Test {
  protected:
   DeskSaving() {
     folder.Write("书籍\\卷\\章.txt", "正文");
     folder.Write("配置\\情节\\章情节.txt", "大纲");
-    Paths unreadable;
-    Paths tooLarge;
-    std::optional<OpenChapter> chapter =
-        OpenChapter::Open({"章", files.Chapter("卷", "章"), false}, files, unreadable, tooLarge);
+    std::optional<OpenChapter> chapter = OpenAt(files, "章");
     EXPECT_TRUE(chapter);
-    if (chapter) desk.Open(std::move(*chapter));
+    if (chapter) {
+      EXPECT_EQ(desk.Switch(std::move(*chapter), editors), Switched::Opened);
+    }
   }
 
   // Saves with the trees answering `treeFailures`, and notes when they were asked.
@@ -33,6 +62,7 @@ class DeskSaving : public testing::Test {
   test::ScratchFolder folder;
   ProgramFiles files{folder.Path()};
   Desk desk{files};
+  FakeEditors editors;
   bool treesSaved = false;
   bool settingsFolderBeforeTrees = false;
 };
@@ -64,6 +94,53 @@ TEST_F(DeskSaving, GivesWhatCouldNotBeWrittenInTheOrderOfTheEditors) {
   EXPECT_EQ(unsaved.trees, Paths{"a1.ini"});
   EXPECT_EQ(unsaved.All(), (Paths{files.Chapter("卷", "章"), files.Plot("章"), "a1.ini"}));
   EXPECT_TRUE(treesSaved);  // a failed text stops nothing that follows it
+}
+
+// Whatever step of filling the editors fails, a save writes each text into its own chapter's file.
+TEST_F(DeskSaving, TakesAnotherChapterOnlyOnceTheEditorsHoldAllOfIt) {
+  using Failure = FakeEditors::Failure;
+  folder.Write("书籍\\卷\\下.txt", "下文");
+  folder.Write("配置\\情节\\下情节.txt", "下纲");
+  const struct {
+    const char* name;
+    std::vector<Failure> failures;
+    Switched switched;
+    std::string chapterFile;  // where the editors' text goes at the next save
+  } cases[] = {
+      {"all of it", {}, Switched::Opened, "书籍\\卷\\下.txt"},
+      {"held short", {Failure::Short}, Switched::Refused, "书籍\\卷\\章.txt"},
+      {"thrown", {Failure::Throws}, Switched::Refused, "书籍\\卷\\章.txt"},
+      {"not even the old one", {Failure::Short, Failure::Throws}, Switched::Closed, ""},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    folder.Write("书籍\\卷\\章.txt", "正文");
+    folder.Write("书籍\\卷\\下.txt", "下文");
+    std::optional<OpenChapter> now = OpenAt(files, "章");
+    ASSERT_TRUE(now);
+    ASSERT_EQ(desk.Switch(std::move(*now), editors), Switched::Opened);
+    editors.held.text = "正文改";  // typed, and not saved yet
+
+    std::optional<OpenChapter> next = OpenAt(files, "下");
+    ASSERT_TRUE(next);
+    editors.failures = each.failures;
+    EXPECT_EQ(desk.Switch(std::move(*next), editors), each.switched);
+    EXPECT_EQ(desk.HasChapter(), !each.chapterFile.empty());
+    const ChapterTexts shown = editors.held;
+    if (each.switched == Switched::Opened) {
+      EXPECT_EQ(shown.text, "下文");
+    } else if (each.switched == Switched::Refused) {
+      EXPECT_EQ(shown.text, "正文改");
+      EXPECT_EQ(shown.plot, "大纲");
+    }
+
+    editors.held.text += "又";
+    EXPECT_TRUE(Save(editors.held).IsEmpty());
+    EXPECT_EQ(folder.Read("书籍\\卷\\章.txt"),
+              each.chapterFile == "书籍\\卷\\章.txt" ? "正文改又" : "正文");
+    EXPECT_EQ(folder.Read("书籍\\卷\\下.txt"),
+              each.chapterFile == "书籍\\卷\\下.txt" ? "下文又" : "下文");
+  }
 }
 
 TEST(DeskWithoutChapter, SavesOnlyTheTrees) {

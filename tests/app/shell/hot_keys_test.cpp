@@ -21,16 +21,6 @@ struct TestWindow {
                                 nullptr, nullptr, nullptr, nullptr);
 };
 
-// Closes the next message box of this thread, remembering its text.
-std::string boxText;
-void CALLBACK CloseBox(HWND, UINT, UINT_PTR timer, DWORD) {
-  const HWND box = FindWindowW(L"#32770", nullptr);
-  if (!box || GetWindowThreadProcessId(box, nullptr) != GetCurrentThreadId()) return;
-  KillTimer(nullptr, timer);
-  boxText = platform::TextOf(GetDlgItem(box, 0xFFFF));
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
-}
-
 TEST(HotKeys, CallTheirRoutineFromWhereverTheFocusIs) {
   const TestWindow window;
   int pressed = 0;
@@ -66,10 +56,13 @@ TEST(HotKeys, ABlankIdIsToldAndRefused) {
   const TestWindow window;
   const WNDPROC original = window.Procedure();
   for (const char* blank : {"", " \t", "　"}) {
-    boxText.clear();
-    SetTimer(nullptr, 0, 50, CloseBox);
-    EXPECT_FALSE(RegisterWindowHotKey({window.handle, MOD_CONTROL | MOD_ALT, 'R', [] {}, blank}));
-    EXPECT_EQ(boxText, "【窗口_热键注册】命令第5个参数【标识文本】不能为空文本");
+    bool registered = true;
+    EXPECT_EQ(test::TextOfBoxShownBy([&] {
+                registered =
+                    RegisterWindowHotKey({window.handle, MOD_CONTROL | MOD_ALT, 'R', [] {}, blank});
+              }),
+              "【窗口_热键注册】命令第5个参数【标识文本】不能为空文本");
+    EXPECT_FALSE(registered);
   }
   EXPECT_EQ(window.Procedure(), original);
 }

@@ -1,5 +1,7 @@
 #include <colordlg.h>
 
+#include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -178,14 +180,55 @@ TEST_F(Units, AnEditIsReadFromItsOwnBufferAsItsTextStands) {
   EXPECT_EQ(platform::EditTextOf(form->line.Handle()), "一行");
 }
 
-TEST_F(Units, SettingTheTextRaisesTheChangedEventOnce) {
+TEST_F(Units, SettingTheTextRaisesTheChangedEventOnceItHasReturned) {
   for (platform::EditBox* edit : {&form->chapter, &form->line}) {
     form->changes = 0;
     edit->SetText("中文\r\n第二行");
-    EXPECT_EQ(form->changes, 1);
-    edit->SetText("");
+    EXPECT_EQ(form->changes, 0);
+    EXPECT_TRUE(WaitUntil([&] { return form->changes == 1; }));
+    EXPECT_TRUE(edit->Hold(""));
+    edit->SetText("夜");  // both told by one event
+    EXPECT_TRUE(WaitUntil([&] { return form->changes == 2; }));
+    Pump(100);
     EXPECT_EQ(form->changes, 2);
   }
+}
+
+// Lending the buffer from inside an operation of the edit's own leaves the operation reading a
+// null pointer when it goes on: an undo over several lines ended the program that way.
+class Reading : public platform::Form {
+ public:
+  Reading() : Form({.className = L"UnitsReading", .width = 300, .height = 200}) {}
+
+  platform::EditBox edit{*this, {10, 10, 200, 100}, {.multiLine = true, .onChanged = [this] {
+                                                       afterwards.push_back(platform::EditTextOf(
+                                                           edit.Handle()));  // lends
+                                                     }}};
+  std::vector<std::string> afterwards;
+  std::vector<std::string> during;
+
+ private:
+  LRESULT HandleMessage(const platform::Message& message) override {
+    if (message.id == WM_COMMAND && HIWORD(message.wParam) == EN_CHANGE) {
+      during.push_back(edit.WholeText());  // still inside the edit's operation
+    }
+    return Form::HandleMessage(message);
+  }
+};
+
+TEST_F(Units, AnEditIsReadThroughItsBufferOnlyWhenItIsInsideNoOperationOfItsOwn) {
+  const std::shared_ptr<Reading> reading = platform::Form::Load<Reading>();
+  const std::string lines = "第一行，abc。\r\n第二行：“def”\r\n\r\n第四行！";
+  ASSERT_TRUE(reading->edit.Hold(lines));
+  reading->edit.Select({lines.size(), 0});
+  for (const wchar_t typed : std::wstring_view(L"续写")) {
+    SendMessageW(reading->edit.Handle(), WM_CHAR, typed, 0);
+  }
+  SendMessageW(reading->edit.Handle(), WM_UNDO, 0, 0);
+  EXPECT_EQ(reading->edit.Text(), lines);
+  ASSERT_FALSE(reading->during.empty());
+  EXPECT_EQ(reading->during.back(), lines);
+  EXPECT_TRUE(WaitUntil([&] { return reading->afterwards == std::vector{lines}; }));
 }
 
 void PutOnClipboard(HWND owner, std::wstring_view text) {
@@ -209,13 +252,124 @@ TEST_F(Units, ControlCharactersEditAsTheSystemDoesAndAPasteIsStillMadeGbk) {
   EXPECT_EQ(chapter.Text(), "夜色\r\n灯");
   SendMessageW(chapter.Handle(), WM_CHAR, L'\r', 0);
   EXPECT_EQ(chapter.Text(), "夜色\r\n灯\r\n");
-  EXPECT_EQ(form->changes, 2);
+  EXPECT_TRUE(WaitUntil([&] { return form->changes == 1; }));  // one event for both
 
   // Ctrl+V reaches the control as a character too, and what it pastes is shown as it will be saved.
   PutOnClipboard(form->Handle(), L"灯\uD55C");  // a Hangul syllable, which GBK lacks
   form->line.SetText("");
   SendMessageW(form->line.Handle(), WM_CHAR, 0x16, 0);
-  EXPECT_EQ(platform::WideTextOf(form->line.Handle()), L"灯?");
+  EXPECT_TRUE(WaitUntil([&] { return platform::WideTextOf(form->line.Handle()) == L"灯?"; }));
+}
+
+// An editor with a limit takes only what keeps its text, as GBK, within it: what is typed or pasted
+// goes in place of the selection, and what is turned away is told once its key is over.
+class Limited : public platform::Form {
+ public:
+  Limited() : Form({.className = L"UnitsLimited", .width = 300, .height = 200}) {}
+
+  platform::EditBox edit{
+      *this, {10, 10, 200, 100}, {.multiLine = true, .byteLimit = 12, .onLimitReached = [this] {
+                                    ++told;
+                                  }}};
+  int told = 0;
+};
+
+TEST_F(Units, AnEditWithALimitTakesOnlyWhatKeepsItsGbkTextWithinIt) {
+  const std::shared_ptr<Limited> limited = platform::Form::Load<Limited>();
+  platform::EditBox& edit = limited->edit;
+  const auto key = [&](wchar_t character) {
+    return [&, character] { SendMessageW(edit.Handle(), WM_CHAR, character, 0); };
+  };
+  const auto paste = [&](std::wstring_view text) {
+    return [&, text] {
+      PutOnClipboard(limited->Handle(), text);
+      SendMessageW(edit.Handle(), WM_CHAR, 0x16, 0);
+    };
+  };
+  const auto select = [&](std::size_t start, std::size_t length) {
+    return [&, start, length] { edit.Select({start, length}); };
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* text;
+    int told;
+  };
+  const Step steps[] = {
+      {"a character that reaches the limit", key(L'好'), "夜色ab\r\n灯好", 0},
+      {"one more", key(L'x'), "夜色ab\r\n灯好", 1},
+      {"Enter, which is two bytes", key(L'\r'), "夜色ab\r\n灯好", 2},
+      {"over a selection of as many bytes",
+       [&] {
+         select(4, 2)();
+         key(L'文')();
+       },
+       "夜色文\r\n灯好", 2},
+      {"a paste with no room", paste(L"灯"), "夜色文\r\n灯好", 3},
+      {"Backspace", key(L'\b'), "夜色\r\n灯好", 3},
+      {"a paste that just fits", paste(L"火"), "夜色火\r\n灯好", 3},
+      // The undo brings back more than the bound that typing keeps knows of.
+      {"clearing, and a letter",
+       [&] {
+         select(0, 12)();
+         key(L'\b')();
+         key(L'y')();
+       },
+       "y", 3},
+      {"undo", [&] { SendMessageW(edit.Handle(), WM_UNDO, 0, 0); }, "夜色火\r\n灯好", 3},
+      {"a letter after it",
+       [&] {
+         select(12, 0)();
+         key(L'z')();
+       },
+       "夜色火\r\n灯好", 4},
+  };
+  ASSERT_TRUE(edit.Hold("夜色ab\r\n灯"));  // ten bytes
+  edit.Select({10, 0});
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(edit.Text(), step.text);
+    Pump(50);
+    EXPECT_EQ(limited->told, step.told);
+  }
+}
+
+// Handlers that stop halfway, once each: what the form and the edit keep for the length of one
+// question or one change is put back, so the next close is asked again and the next change told.
+class Failing : public platform::Form {
+ public:
+  Failing() : Form({.className = L"UnitsFailing", .width = 300, .height = 200}) {}
+
+  platform::EditBox edit{
+      *this, {10, 10, 200, 100}, {.multiLine = true, .onChanged = [this] {
+                                    if (++changes == 1)
+                                      throw std::runtime_error("a count that failed");
+                                  }}};
+  int changes = 0;
+  int asked = 0;
+
+ private:
+  bool OnCanClose() override {
+    if (++asked == 1) throw std::runtime_error("a question that failed");
+    return false;
+  }
+};
+
+TEST_F(Units, AHandlerThatFailsLeavesTheNextQuestionAndTheNextChangeToCome) {
+  const std::shared_ptr<Failing> failing = platform::Form::Load<Failing>();
+  SendMessageW(failing->Handle(), WM_CLOSE, 0, 0);
+  SendMessageW(failing->Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(failing->asked, 2);
+  EXPECT_TRUE(IsWindow(failing->Handle()));
+
+  platform::EditBox& edit = failing->edit;
+  edit.SetText("第一行\r\n第二行");
+  ASSERT_TRUE(WaitUntil([&] { return failing->changes == 1; }));
+  edit.Select({edit.Text().size(), 0});
+  SendMessageW(edit.Handle(), WM_CHAR, L'\uD55C', 0);  // a Hangul syllable, which GBK lacks
+  EXPECT_TRUE(WaitUntil([&] { return failing->changes == 2; }));
+  EXPECT_EQ(edit.Text(), "第一行\r\n第二行?");
 }
 
 TEST_F(Units, TreeItemsGoByTheirDepthFirstIndex) {
