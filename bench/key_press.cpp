@@ -31,6 +31,7 @@ struct Side {
   HWND top;
   HWND edit;
   POINT uncovered;  // where a click on the top window reaches it and brings it forward
+  HWND count;       // the label that the key changes last, if any
   std::vector<double> typed;
   std::vector<double> erased;
 
@@ -52,13 +53,17 @@ void SendKey(bool typing) {
   SendInput(std::size(events), events, sizeof(INPUT));
 }
 
-// From the key until its character is in and everything it changed is painted.
+// From the key until its character is in, the count that follows it is shown, and everything they
+// changed is painted.
 double Press(const Side& side, bool typing) {
   const LRESULT before = SendMessageW(side.edit, WM_GETTEXTLENGTH, 0, 0);
+  const std::string counted = side.count ? platform::TextOf(side.count) : "";
   const double start = bench::NowMs();
   SendKey(typing);
-  // A sent message is taken only between the handlers, so this also waits for the count.
-  while (SendMessageW(side.edit, WM_GETTEXTLENGTH, 0, 0) == before) {
+  // The editor counts once the key is over, from a message of its own, which comes after the text
+  // has changed.
+  while (SendMessageW(side.edit, WM_GETTEXTLENGTH, 0, 0) == before ||
+         (side.count && platform::TextOf(side.count) == counted)) {
     if (bench::NowMs() - start > kWaitMs) return -1;
     SwitchToThread();
   }
@@ -92,7 +97,12 @@ bool Measure() {
   program.AddBook("卷一", {{"第一章", text}});
   program.Start();
   program.OpenChapter(0);
-  Side skinned{program.Main(), program.Control(test::kChapterEditor), {10, 10}, {}, {}};
+  Side skinned{program.Main(),
+               program.Control(test::kChapterEditor),
+               {10, 10},
+               program.Control(test::kCountLabel),
+               {},
+               {}};
 
   const RECT size = platform::WindowRectOf(skinned.edit);
   const bench::BareWindow bare(bench::LikeChapterEditor(program, text));
@@ -103,11 +113,9 @@ bool Measure() {
   SetWindowPos(bare.Window(), nullptr, GetSystemMetrics(SM_CXSCREEN) - platform::Width(outer),
                GetSystemMetrics(SM_CYSCREEN) - platform::Height(outer), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  Side plain{bare.Window(),
-             bare.Edit(),
-             {platform::Width(outer) - 15, platform::Height(outer) - 15},
-             {},
-             {}};
+  Side plain{
+      bare.Window(), bare.Edit(), {platform::Width(outer) - 15, platform::Height(outer) - 15},
+      nullptr,       {},          {}};
   std::printf("Pressing a key in %ld characters, %s %d points, %d x %d, median of %d keys:\n",
               static_cast<long>(SendMessageW(skinned.edit, WM_GETTEXTLENGTH, 0, 0)),
               platform::TextOf(program.Control(test::kFaceCombo)).c_str(),

@@ -48,10 +48,11 @@ void TellNotShown(HWND owner, const std::string& path, bool earlierStays) {
 }
 
 void TellEditorFull(HWND owner) {
-  platform::ShowMessageBox(owner,
-                           "编辑框中的文字最多" + Megabytes() +
-                               "，再多就无法保存后重新打开。\r\n刚才输入或粘贴的文字没有加入。",
-                           MB_ICONWARNING);
+  platform::ShowMessageBox(
+      owner,
+      "编辑框中的文字最多" + Megabytes() +
+          "，\r\n再多就无法在保存后重新打开。\r\n刚才输入或粘贴的文字没有加入。",
+      MB_ICONWARNING);
 }
 
 void TellReplacedTooLarge(HWND owner) {

@@ -58,8 +58,9 @@ void MainWindow::OpenItem(const LibraryItem& item) {
   DeskEditors editors(form_->编辑框文本, form_->编辑框单张大纲, form_->编辑框便签);
   const Switched switched = desk_.Switch(std::move(*opened), editors);
   if (switched == Switched::Opened) {
-    SetText(form_->透明标签更新.Text() + "   " + item.storedPath);
+    // The editors first: a title that could not be shown must not leave the chapter locked.
     for (platform::EditBox* editor : form_->Editors()) editor->SetEnabled(true);
+    SetText(form_->透明标签更新.Text() + "   " + item.storedPath);
     return;
   }
   if (switched == Switched::Closed) {

@@ -176,6 +176,8 @@ TEST_F(Desk, EveryKindOfEditInAManyLineChapterKeepsTheProgramAndIsSavedAsShown) 
     }
   }
   EXPECT_NE(Shown(), WriterChapter());
+  program.SettleAndPaint();
+  SaveScreenshot("many_lines_edited");
   EXPECT_EQ(program.Quit(), 0u);
 }
 

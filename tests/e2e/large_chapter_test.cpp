@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "tests/e2e/desk_fixture.h"
+#include "tests/support/desktop.h"
 #include "tests/support/writer_chapter.h"
 
 namespace test {
@@ -32,6 +33,8 @@ TEST_F(LargeChapter, AChapterAtTheLimitOpensTakesNoMoreAndOpensAgainOnceSaved) {
   Click(Editor());
   Press({VK_CONTROL, VK_END});
   Type("长");
+  program.WaitForBox("编辑框中的文字最多");
+  SaveScreenshot("editor_full");
   program.Answer("编辑框中的文字最多");
   Press({VK_RETURN});
   program.Answer("编辑框中的文字最多");
