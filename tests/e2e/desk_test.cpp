@@ -452,7 +452,16 @@ TEST_F(Desk, CtrlSLeavesTheKeysOfAMessageBoxToIt) {
                                                      {VK_CONTROL, KEYEVENTF_KEYUP}}) {
     keys.push_back({.type = INPUT_KEYBOARD, .ki = {.wVk = key, .dwFlags = flags}});
   }
-  ASSERT_EQ(SendInput(keys.size(), keys.data(), sizeof(INPUT)), keys.size());
+  {
+    // All of them wait in the queue when the program looks again, as when it is busy.
+    const platform::OwnedHandle thread(
+        OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(program.Main(), nullptr)));
+    ASSERT_NE(SuspendThread(thread.Get()), static_cast<DWORD>(-1));
+    const UINT sent = SendInput(keys.size(), keys.data(), sizeof(INPUT));
+    Pump(200);
+    ResumeThread(thread.Get());
+    ASSERT_EQ(sent, keys.size());
+  }
   EXPECT_TRUE(Holds("书籍\\甲\\一.txt", WriterChapter() + "完"));
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << "the box lost its Esc";
   EXPECT_EQ(program.Quit(), 0u);
