@@ -9,7 +9,9 @@
 namespace platform {
 namespace {
 
-constexpr wchar_t kTemporaryEnding[] = L".saving";
+constexpr char kTemporaryEnding[] = ".saving";
+// The most backups of one file that a name is measured for.
+constexpr int kBackupsMeasured = 99;
 // Virus scanners and indexers hold a file for a moment after it changes.
 constexpr int kAttempts = 5;
 constexpr DWORD kRetryPauseMs = 30;
@@ -29,6 +31,10 @@ OwnedHandle Open(const std::wstring& path, DWORD access, DWORD sharing, DWORD di
 bool WasMissing() {
   const DWORD error = GetLastError();
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+std::string BackupPath(std::string_view path, int copy) {
+  return std::string(path) + (copy == 1 ? "" : "." + std::to_string(copy)) + ".bak";
 }
 
 bool HasAttribute(std::string_view path, DWORD attribute) {
@@ -153,7 +159,7 @@ bool WriteFileSafely(std::string_view path, std::string_view bytes) {
   const std::wstring target = IsLink(path) ? ResolvePath(ToWide(path)) : ToWide(path);
   if (AlreadyHolds(target, bytes)) return true;
 
-  const std::wstring temporary = target + kTemporaryEnding;
+  const std::wstring temporary = target + ToWide(kTemporaryEnding);
   const auto write = [&] { return WriteAndFlush(temporary, bytes); };
   const auto replace = [&] {
     return MoveFileExW(temporary.c_str(), target.c_str(),
@@ -166,11 +172,14 @@ bool WriteFileSafely(std::string_view path, std::string_view bytes) {
 
 bool KeepBackup(std::string_view path, std::string_view bytes) {
   for (int copy = 1;; ++copy) {
-    const std::string backup =
-        std::string(path) + (copy == 1 ? "" : "." + std::to_string(copy)) + ".bak";
+    const std::string backup = BackupPath(path, copy);
     if (!FileExists(backup)) return WriteFileSafely(backup, bytes);
     if (AlreadyHolds(ToWide(backup), bytes)) return true;
   }
+}
+
+std::string LongestPathBeside(std::string_view path) {
+  return BackupPath(path, kBackupsMeasured) + kTemporaryEnding;
 }
 
 bool CreateSizedFile(std::string_view path, std::size_t size) {

@@ -28,6 +28,11 @@ unsigned long long FileBytes(std::string_view path);
 // hold something else.
 [[nodiscard]] bool KeepBackup(std::string_view path, std::string_view bytes);
 
+// The longest path of the files that the two above may write beside `path`: the temporary file of
+// its 99th backup. A file whose name leaves room for this one can be saved and backed up, as long
+// as fewer than a hundred backups of it are kept.
+std::string LongestPathBeside(std::string_view path);
+
 // Gives a file this length, making it and its folders when they are missing.
 [[nodiscard]] bool CreateSizedFile(std::string_view path, std::size_t size);
 

@@ -117,9 +117,10 @@ std::optional<std::string> TooLongName(const ProgramFiles& files, const std::str
                                        const std::optional<std::string>& chapter) {
   if (!PathFits(files.Book(book), kLongestFolderPath)) return book;
   if (!chapter) return std::nullopt;
+  // Saving writes more files beside these, whose names are longer.
   for (const std::string& path :
        {files.Chapter(book, *chapter), files.Plot(*chapter), files.Note(*chapter)}) {
-    if (!PathFits(path, kLongestFilePath)) return chapter;
+    if (!PathFits(platform::LongestPathBeside(path), kLongestFilePath)) return chapter;
   }
   return std::nullopt;
 }

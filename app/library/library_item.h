@@ -28,8 +28,9 @@ struct LibraryItem {
 // Whether a book or a chapter can have a folder or a file of exactly this name.
 bool IsValidItemName(std::string_view name);
 
-// Of a new book, or a new chapter of `book`, the name whose folder or files could not be made as
-// they stand (the system would cut or refuse them), the book's first; nothing when both fit.
+// Of a new book, or a new chapter of `book`, the name whose folder or files could not be made,
+// saved or backed up as they stand (the system would cut or refuse them, or the files that saving
+// writes beside them), the book's first; nothing when both fit.
 std::optional<std::string> TooLongName(const ProgramFiles& files, const std::string& book,
                                        const std::optional<std::string>& chapter);
 

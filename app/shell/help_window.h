@@ -14,8 +14,12 @@ class HelpWindow : public platform::Form {
 
  private:
   void OnCreated() override;
+  LRESULT HandleMessage(const platform::Message& message) override;
+  void OnLeft(HWND activated);
+  void OnTakeBackKeyboard();
 
   const std::string document_;
+  bool tookBackKeyboard_ = false;
   platform::HtmlViewer 超文本浏览框1;
 };
 

@@ -651,7 +651,9 @@ TEST_F(Desk, ANameThatCannotBeAFileIsRefused) {
   EXPECT_EQ(Read("配置\\a1.ini"), "[章节]\r\n0=卷一^^-1\r\n[次数]\r\n次数1=2\r\n");
 }
 
-TEST_F(Desk, ANameTooLongForItsFilesIsRefused) {
+// The longest chapter name taken leaves room for the files that saving writes beside the three:
+// the temporary file, and the backups of bytes that the editors cannot show.
+TEST_F(Desk, ANameTooLongForItsFilesIsRefusedAndTheLongestTakenSavesItsFiles) {
   const auto repeat = [](int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += "长";
@@ -665,14 +667,34 @@ TEST_F(Desk, ANameTooLongForItsFilesIsRefused) {
 
   program.NewItem(0, TreeMenu::NewBook, "卷");
   Click(program.Control(kBookTree), program.TreeRow(0));
-  // Its plot's file name is 长…长情节.txt: 82 characters of 3 bytes in UTF-8, and 4 more.
-  program.NewItem(0, TreeMenu::NewChapter, repeat(80) + "长");
-  EXPECT_EQ(program.TreeItemCount(), 2);
-  EXPECT_EQ(Read("配置\\情节\\" + repeat(81) + "情节.txt"), "");
-  Click(program.Control(kBookTree), program.TreeRow(0));
-  program.NewItem(0, TreeMenu::NewChapter, repeat(81) + "二");
+  program.NewItem(0, TreeMenu::NewChapter, repeat(77) + "长");
   program.Answer("太长");
-  EXPECT_EQ(program.TreeItemCount(), 2);
+  EXPECT_EQ(program.TreeItemCount(), 1);
+  Click(program.Control(kBookTree), program.TreeRow(0));
+  program.NewItem(0, TreeMenu::NewChapter, repeat(77));
+  ASSERT_EQ(program.TreeItemCount(), 2);
+
+  const std::string name = repeat(77);
+  const std::string files[] = {"书籍\\卷\\" + name + ".txt", "配置\\情节\\" + name + "情节.txt",
+                               "配置\\便签\\" + name + "便签.txt"};
+  const POINT editors[] = {kChapterEditor, kPlotEditor, kNoteEditor};
+  // A zero byte is what the editors cannot show, so each save backs up what was there.
+  for (const std::string& was : {"一\0二"s, "三\0四"s}) {
+    for (const std::string& file : files) program.Folder().Write(file, was);
+    program.OpenChapter(0);
+    for (const POINT editor : editors) {
+      Click(program.Control(editor));
+      Press({VK_CONTROL, VK_END});
+      Type("。改");
+    }
+    SaveWithHotKey();
+  }
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    EXPECT_TRUE(Holds(file, "三 四。改"));
+    EXPECT_EQ(Read(file + ".bak"), "一\0二"s);
+    EXPECT_EQ(Read(file + ".2.bak"), "三\0四"s);
+  }
   EXPECT_EQ(program.Quit(), 0u);
 }
 

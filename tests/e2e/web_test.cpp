@@ -108,17 +108,39 @@ TEST_F(Web, TheLookupWindowRequestsWhatIsTypedAndShowsTheTime) {
   EXPECT_EQ(program.Quit(), 0u);
 }
 
-TEST_F(Web, TheFirstRunOffersTheHelpWhichEscapeCloses) {
+// The offer says that Esc closes the help, so the help has the keyboard although the main window
+// comes up after it, and a window manager hands that window the keyboard. So has the help that the
+// main window's menu opens.
+TEST_F(Web, TheFirstRunOffersTheHelpWhichHasTheKeyboardAndEscapeCloses) {
   program.Folder().Write("配置\\color.ini", "");
   program.Launch();
   program.Answer("是否打开帮助");
   program.WaitForMainWindow();
-  const HWND help = program.WaitForWindow(783, 561);
+  const HWND main = program.Main();
+  HWND help = program.WaitForWindow(783, 561);
+  program.SettleAndPaint();
   SaveScreenshot("help");
-  // The window manager here gives the keyboard to the main window, which comes up after the help.
-  // A person would click the help first.
+  EXPECT_EQ(GetForegroundWindow(), help);
+  EXPECT_TRUE(EscapeCloses(help));
+  program.Settle();
+  EXPECT_EQ(GetForegroundWindow(), main);
+
+  Click(main, TitleButton(main, 1, true));
+  const HWND menu =
+      program.WaitForWindow([](HWND window) { return platform::ClassNameOf(window) == "#32768"; });
+  ASSERT_TRUE(menu);
+  const RECT items = platform::ClientRectOf(menu);
+  Click(menu, {items.right / 2, items.bottom * 5 / 6});  // 帮助, the last of three
+  help = program.WaitForWindow(783, 561);
+  program.SettleAndPaint();
+  EXPECT_EQ(GetForegroundWindow(), help);
+  // A click on the main window, beside the help, takes the keyboard there; the help stays open.
+  Click(program.Control(kBookTree), {20, 20});
+  program.Settle();
+  EXPECT_EQ(GetForegroundWindow(), main);
   Click(help);
   EXPECT_TRUE(EscapeCloses(help));
+  EXPECT_TRUE(IsWindowVisible(main));
   EXPECT_EQ(program.Quit(), 0u);
 }
 

@@ -4,6 +4,7 @@
 #include "app/library/open_chapter.h"
 #include "app/library/text_file.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "tests/support/scratch_folder.h"
 
 namespace app {
@@ -125,7 +126,8 @@ TEST(ItemNames, OnlyThoseThatCanNameAFile) {
 }
 
 TEST(ItemNames, TooLongForAFileOrAPathAreNamed) {
-  // The library is C:\V\书籍, of 7 units; the plot's path is the longest of a chapter's three.
+  // The library is C:\V\书籍, of 7 units. Saving a file writes beside it, at the longest, the
+  // temporary file of its 99th backup: 14 more units, or bytes of UTF-8.
   const ProgramFiles files("C:\\V");
   const auto repeat = [](const std::string& piece, int times) {
     std::string text;
@@ -135,14 +137,42 @@ TEST(ItemNames, TooLongForAFileOrAPathAreNamed) {
   const std::tuple<std::string, std::optional<std::string>, std::optional<std::string>> cases[] = {
       {repeat("a", 239), std::nullopt, std::nullopt},  // a folder's path of 247
       {repeat("a", 240), std::nullopt, repeat("a", 240)},
-      {"b", repeat("a", 242), std::nullopt},  // C:\V\配置\情节\ + 242 + 情节.txt is 259
-      {"b", repeat("a", 243), repeat("a", 243)},
-      {"b", repeat("字", 81), std::nullopt},  // 字情节.txt in UTF-8: 81 * 3 + 10 bytes
-      {"b", repeat("字", 82), repeat("字", 82)},
+      // C:\V\配置\情节\ + 228 + 情节.txt.99.bak.saving is 259
+      {"b", repeat("a", 228), std::nullopt},
+      {"b", repeat("a", 229), repeat("a", 229)},
+      // 字…字情节.txt.99.bak.saving in UTF-8: 77 * 3 + 24 bytes
+      {"b", repeat("字", 77), std::nullopt},
+      {"b", repeat("字", 78), repeat("字", 78)},
+      // The chapter's own file: C:\V\书籍\ + 200 + \ + 32 + .txt.99.bak.saving is 259
+      {repeat("b", 200), repeat("a", 32), std::nullopt},
+      {repeat("b", 200), repeat("a", 33), repeat("a", 33)},
       {repeat("字", 86), "一", repeat("字", 86)},
   };
   for (const auto& [book, chapter, tooLong] : cases) {
     EXPECT_EQ(TooLongName(files, book, chapter), tooLong) << book << " " << chapter.value_or("");
+  }
+}
+
+// At the edge, on the disk: the files that saving writes beside the three are the longest.
+TEST_F(ChapterFiles, TheLongestChapterNameTakenSavesAndBacksUpItsThreeFiles) {
+  std::string name;
+  while (!TooLongName(files, "卷", name + "字")) name += "字";
+  EXPECT_EQ(platform::ToWide(name).size(), 77u);  // the scratch folder is too short to matter
+
+  for (const std::string& file : {"书籍\\卷\\" + name + ".txt", "配置\\情节\\" + name + "情节.txt",
+                                  "配置\\便签\\" + name + "便签.txt"}) {
+    SCOPED_TRACE(file);
+    // Each time, the file holds bytes that the editor cannot show (你, then 好, in UTF-8), which
+    // are backed up before the changed text replaces them.
+    for (const std::string& foreign : {"\xE4\xBD\xA0"s, "\xE5\xA5\xBD"s}) {
+      folder.Write(file, foreign);
+      std::optional<TextFile> text = TextFile::Open(folder.PathOf(file));
+      ASSERT_TRUE(text);
+      EXPECT_TRUE(text->Save("第一章\r\n"));
+    }
+    EXPECT_EQ(folder.Read(file), "第一章\r\n");
+    EXPECT_EQ(folder.Read(file + ".bak"), "\xE4\xBD\xA0");
+    EXPECT_EQ(folder.Read(file + ".2.bak"), "\xE5\xA5\xBD");
   }
 }
 
