@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
+#include "tests/support/writer_chapter.h"
 
 namespace test {
 namespace {
@@ -272,10 +273,11 @@ TEST_F(Cards, ADoubleClickedNameIsOnTheClipboard) {
   SaveScreenshot("info_window_names", info);
 }
 
-// Mostly Latin, so that the matches lie beyond 65,535 in characters as well as in bytes.
-std::string Filler(std::size_t bytes) {
+// The writer's chapter over and over, so that the matches lie beyond 65,535 in characters, and far
+// further in bytes, past full-width punctuation and blank lines.
+std::string Filler(std::size_t characters) {
   std::string text;
-  while (text.size() < bytes) text += "The night 夜色 was quiet, lamp light 微明.\r\n";
+  while (platform::ToWide(text).size() < characters) text += WriterChapter() + "\r\n";
   return text;
 }
 
@@ -319,9 +321,9 @@ class FindInChapter : public testing::Test {
     return at != -1 && PtInRect(&client, point);
   }
 
-  const std::string first = Filler(140'000);
-  const std::string second = Filler(5'000);
-  const std::string last = Filler(3'000);
+  const std::string first = Filler(70'000);
+  const std::string second = "\r\n" + WriterLines(100, 60) + "\r\n";
+  const std::string last = WriterLines(200, 30);
   const std::string chapter = first + "目标Xy" + second + "目标xy" + last;
   Program program;
   HWND editor = nullptr;
