@@ -20,7 +20,7 @@ constexpr POINT kOutlookBar{8, 40}, kNameBox{272, 56}, kInsertButton{448, 48}, k
 // In the template editor, and in the find window.
 constexpr POINT kTemplateBox{8, 32}, kTemplateOk{248, 232};
 constexpr POINT kFindBox{96, 31}, kReplaceBox{96, 69}, kFindNext{336, 31}, kReplace{336, 68},
-    kReplaceAll{336, 105}, kExactCase{25, 142}, kUpwards{144, 131};
+    kReplaceAll{336, 105}, kExactCase{25, 142}, kUpwards{144, 131}, kDownwards{224, 131};
 
 constexpr char kAskToSave[] = "是否保存在应用格式！";
 
@@ -313,6 +313,14 @@ class FindInChapter : public testing::Test {
                  reinterpret_cast<LPARAM>(&end));
     return {start, end};
   }
+  // Where the editor shows a character, from the top-left corner of its window.
+  POINT PointOf(DWORD character) const {
+    const LRESULT at = SendMessageW(editor, EM_POSFROMCHAR, character, 0);
+    POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    ClientToScreen(editor, &point);
+    const RECT place = platform::WindowRectOf(editor);
+    return {point.x - place.left + 2, point.y - place.top + 6};
+  }
   bool InView(DWORD character) const {
     const LRESULT at = SendMessageW(editor, EM_POSFROMCHAR, character, 0);
     RECT client{};
@@ -368,6 +376,34 @@ TEST_F(FindInChapter, FindSelectsEachMatchAndReplaceActsLikeTyping) {
   Press({VK_CONTROL, 'S'});
   program.Settle();
   EXPECT_TRUE(program.Folder().Read("书籍\\书\\章.txt") == replaced);
+
+  // From where the writer clicks, on the fourth line, the search goes down or up from there.
+  const std::wstring shown = platform::ToWide(replaced);
+  const DWORD email = static_cast<DWORD>(shown.find(L"Email"));
+  const auto clickInEditor = [&] {
+    Click(editor);
+    Press({VK_CONTROL, VK_HOME});
+    Click(editor, PointOf(email + 2));
+    program.Settle();
+    return Selected().first;
+  };
+  Click(ControlAt(find, kFindBox));
+  Press({VK_END});
+  for (int i = 0; i < 4; ++i) Press({VK_BACK});
+  Type("林晚");
+  ClickIn(kDownwards);
+  const DWORD caret = clickInEditor();
+  ASSERT_TRUE(caret > email && caret < email + 5) << caret;
+  ClickIn(kFindNext);
+  const DWORD below = static_cast<DWORD>(shown.find(L"林晚", caret));
+  EXPECT_EQ(Selected(), std::make_pair(below, below + 2));
+  EXPECT_EQ(clickInEditor(), caret);
+  ClickIn(kUpwards);
+  ClickIn(kFindNext);
+  const DWORD above = static_cast<DWORD>(shown.rfind(L"林晚", caret - 2));
+  EXPECT_EQ(Selected(), std::make_pair(above, above + 2));
+  ASSERT_LT(above, email);
+  ASSERT_GT(below, email);
 }
 
 TEST_F(FindInChapter, TheCaseSwitchKeepsWhatItSays) {

@@ -356,7 +356,7 @@ TEST_F(Desk, AutoSaveCountsDownFromFourToOneAndSavesOnEveryFifthTick) {
 }
 
 TEST_F(Desk, AutoSaveTellsOfAFailureOnceUntilASaveWorksAgain) {
-  program.AddBook("甲", {{"一", "旧"}});
+  AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
   const HWND countdown = program.Control(kCountdownLabel);
@@ -379,7 +379,7 @@ TEST_F(Desk, AutoSaveTellsOfAFailureOnceUntilASaveWorksAgain) {
     waitForASave();
     EXPECT_EQ(boxes(), 0);
   }
-  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "旧新"));
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", WriterChapter() + "新"));
   {
     const auto lock = program.Folder().Lock("书籍\\甲\\一.txt");
     TypeAtEnd("又");
@@ -387,11 +387,11 @@ TEST_F(Desk, AutoSaveTellsOfAFailureOnceUntilASaveWorksAgain) {
   }
   Click(program.Control(kAutoSaveStop));
   EXPECT_EQ(program.Quit(), 0u);
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新又");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新又");
 }
 
 TEST_F(Desk, ClosingHidesInTheTrayWhichBringsItBackOrEndsIt) {
-  program.AddBook("甲", {{"一", "旧"}});
+  AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
@@ -404,13 +404,13 @@ TEST_F(Desk, ClosingHidesInTheTrayWhichBringsItBackOrEndsIt) {
 
   program.SendTrayClick(WM_LBUTTONDBLCLK);
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program.Main()); }));
-  EXPECT_EQ(Shown(), "旧新");
+  EXPECT_TRUE(Shown() == WriterChapter() + "新");
 
   PostMessageW(program.Main(), WM_CLOSE, 0, 0);
   program.Answer(kTrayQuestion, IDOK);
   program.ChooseInTrayMenu(TrayMenu::Exit);
   EXPECT_EQ(program.WaitForExit(), 0u);
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");
 }
 
 // 100,000 characters, in which every key takes the program a while.
@@ -508,7 +508,7 @@ TEST_F(Desk, AFailedSaveIsToldAndTheTextStaysUntilTheWriterLetsItGo) {
 }
 
 TEST_F(Desk, FilesThatWentAreWrittenBackOrTheirLossIsTold) {
-  program.AddBook("甲", {{"一", "旧"}});
+  program.AddBook("甲", {{"一", WriterChapter()}});
   program.Start();
   program.OpenChapter(0);
   const app::ProgramFiles files(program.Folder().Path());
@@ -520,7 +520,7 @@ TEST_F(Desk, FilesThatWentAreWrittenBackOrTheirLossIsTold) {
   };
   removeFolders();
   SaveWithHotKey();
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter());
   EXPECT_EQ(Read("配置\\情节\\一情节.txt"), "");
   EXPECT_EQ(Read("配置\\便签\\一便签.txt"), "");
 
@@ -531,7 +531,7 @@ TEST_F(Desk, FilesThatWentAreWrittenBackOrTheirLossIsTold) {
   PostMessageW(program.Main(), WM_CLOSE, 0, 0);
   program.Answer(kTrayQuestion, IDCANCEL);
   program.Answer(kNotSaved, IDCANCEL);  // the writer keeps the text
-  EXPECT_EQ(Shown(), "旧");
+  EXPECT_TRUE(Shown() == WriterChapter());
 
   // The tree files too, unchanged as the tree is.
   ASSERT_TRUE(platform::RemoveFile(files.Book("甲")));
@@ -539,14 +539,15 @@ TEST_F(Desk, FilesThatWentAreWrittenBackOrTheirLossIsTold) {
   program.Folder().Write("配置\\a1.ini\\in the way", "");
   SaveWithHotKey();
   program.Answer(kNotSaved);
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter());
   ASSERT_TRUE(platform::RemoveFolderTree(files.InSettings("a1.ini")));
   EXPECT_EQ(program.Quit(), 0u);
   EXPECT_EQ(Read("配置\\a1.ini"), "[章节]\r\n0=甲^^-1\r\n1=一^甲^0\r\n[次数]\r\n次数1=3\r\n");
 }
 
 TEST_F(Desk, AChapterThatCannotBeReadIsNotOpenedNorWrittenOver) {
-  program.AddBook("甲", {{"一", "一旧"}, {"二", "二旧"}});
+  const std::string second = WriterLines(100, 120);
+  program.AddBook("甲", {{"一", WriterChapter()}, {"二", second}});
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
@@ -555,10 +556,10 @@ TEST_F(Desk, AChapterThatCannotBeReadIsNotOpenedNorWrittenOver) {
     program.OpenChapter(1);
     program.Answer("无法读取文件");
   }
-  EXPECT_EQ(Shown(), "一旧新");
+  EXPECT_TRUE(Shown() == WriterChapter() + "新");
   EXPECT_EQ(program.Quit(), 0u);
-  EXPECT_EQ(Read("书籍\\甲\\二.txt"), "二旧");
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "一旧新");
+  EXPECT_TRUE(Read("书籍\\甲\\二.txt") == second);
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");
 }
 
 // Neither would fit in what a 32-bit process can give the editor. Both are refused before any
@@ -603,13 +604,13 @@ TEST_F(Desk, AChapterOrAReplaceAllTooLargeForTheEditorIsRefused) {
 }
 
 TEST_F(Desk, EndingTheSessionSavesWhateverTheAnswer) {
-  program.AddBook("甲", {{"一", "旧"}});
+  AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
   PostMessageW(program.Main(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
   program.WaitForBox(kTrayQuestion);
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");
   program.Answer(kTrayQuestion, IDOK);
   EXPECT_TRUE(program.IsRunning());
 }
@@ -1100,7 +1101,7 @@ TEST_F(Desk, TheWindowKeepsItsSize) {
 }
 
 TEST_F(Desk, CtrlSSavesWhileAnotherProgramHasTheFocus) {
-  program.AddBook("甲", {{"一", "旧"}});
+  AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
@@ -1109,7 +1110,7 @@ TEST_F(Desk, CtrlSSavesWhileAnotherProgramHasTheFocus) {
   Click(other);
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other; }));
   SaveWithHotKey();
-  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "旧新"));
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", WriterChapter() + "新"));
   DestroyWindow(other);
   EXPECT_EQ(program.Quit(), 0u);
 }
