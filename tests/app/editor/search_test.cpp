@@ -78,6 +78,14 @@ TEST(Search, FindsTheNearestOccurrenceBeyondTheSelection) {
   }
 }
 
+TEST(Search, OnlyTheMatchJustFoundCanBeReplaced) {
+  constexpr Selection kFirst{0, 2};
+  EXPECT_TRUE(IsCurrentMatch("abab", kFirst, kFirst, "AB"));
+  EXPECT_FALSE(IsCurrentMatch("abab", kFirst, std::nullopt, "ab"));
+  EXPECT_FALSE(IsCurrentMatch("abab", {2, 2}, kFirst, "ab"));
+  EXPECT_FALSE(IsCurrentMatch("abab", kFirst, kFirst, "cd"));
+}
+
 // In a chapter of many lines, with full-width punctuation and blank lines, found from its middle.
 TEST(Search, FindsInAWritersChapterFromWhereverTheSelectionStands) {
   const std::string& chapter = test::WriterChapter();
