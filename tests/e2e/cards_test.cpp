@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
+#include "tests/support/writer_chapter.h"
 
 namespace test {
 namespace {
@@ -19,7 +20,7 @@ constexpr POINT kOutlookBar{8, 40}, kNameBox{272, 56}, kInsertButton{448, 48}, k
 // In the template editor, and in the find window.
 constexpr POINT kTemplateBox{8, 32}, kTemplateOk{248, 232};
 constexpr POINT kFindBox{96, 31}, kReplaceBox{96, 69}, kFindNext{336, 31}, kReplace{336, 68},
-    kReplaceAll{336, 105}, kExactCase{25, 142}, kUpwards{144, 131};
+    kReplaceAll{336, 105}, kExactCase{25, 142}, kUpwards{144, 131}, kDownwards{224, 131};
 
 constexpr char kAskToSave[] = "是否保存在应用格式！";
 
@@ -272,10 +273,11 @@ TEST_F(Cards, ADoubleClickedNameIsOnTheClipboard) {
   SaveScreenshot("info_window_names", info);
 }
 
-// Mostly Latin, so that the matches lie beyond 65,535 in characters as well as in bytes.
-std::string Filler(std::size_t bytes) {
+// The writer's chapter over and over, so that the matches lie beyond 65,535 in characters, and far
+// further in bytes, past full-width punctuation and blank lines.
+std::string Filler(std::size_t characters) {
   std::string text;
-  while (text.size() < bytes) text += "The night 夜色 was quiet, lamp light 微明.\r\n";
+  while (platform::ToWide(text).size() < characters) text += WriterChapter() + "\r\n";
   return text;
 }
 
@@ -311,6 +313,14 @@ class FindInChapter : public testing::Test {
                  reinterpret_cast<LPARAM>(&end));
     return {start, end};
   }
+  // Where the editor shows a character, from the top-left corner of its window.
+  POINT PointOf(DWORD character) const {
+    const LRESULT at = SendMessageW(editor, EM_POSFROMCHAR, character, 0);
+    POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    ClientToScreen(editor, &point);
+    const RECT place = platform::WindowRectOf(editor);
+    return {point.x - place.left + 2, point.y - place.top + 6};
+  }
   bool InView(DWORD character) const {
     const LRESULT at = SendMessageW(editor, EM_POSFROMCHAR, character, 0);
     RECT client{};
@@ -319,9 +329,9 @@ class FindInChapter : public testing::Test {
     return at != -1 && PtInRect(&client, point);
   }
 
-  const std::string first = Filler(140'000);
-  const std::string second = Filler(5'000);
-  const std::string last = Filler(3'000);
+  const std::string first = Filler(70'000);
+  const std::string second = "\r\n" + WriterLines(100, 60) + "\r\n";
+  const std::string last = WriterLines(200, 30);
   const std::string chapter = first + "目标Xy" + second + "目标xy" + last;
   Program program;
   HWND editor = nullptr;
@@ -366,6 +376,34 @@ TEST_F(FindInChapter, FindSelectsEachMatchAndReplaceActsLikeTyping) {
   Press({VK_CONTROL, 'S'});
   program.Settle();
   EXPECT_TRUE(program.Folder().Read("书籍\\书\\章.txt") == replaced);
+
+  // From where the writer clicks, on the fourth line, the search goes down or up from there.
+  const std::wstring shown = platform::ToWide(replaced);
+  const DWORD email = static_cast<DWORD>(shown.find(L"Email"));
+  const auto clickInEditor = [&] {
+    Click(editor);
+    Press({VK_CONTROL, VK_HOME});
+    Click(editor, PointOf(email + 2));
+    program.Settle();
+    return Selected().first;
+  };
+  Click(ControlAt(find, kFindBox));
+  Press({VK_END});
+  for (int i = 0; i < 4; ++i) Press({VK_BACK});
+  Type("林晚");
+  ClickIn(kDownwards);
+  const DWORD caret = clickInEditor();
+  ASSERT_TRUE(caret > email && caret < email + 5) << caret;
+  ClickIn(kFindNext);
+  const DWORD below = static_cast<DWORD>(shown.find(L"林晚", caret));
+  EXPECT_EQ(Selected(), std::make_pair(below, below + 2));
+  EXPECT_EQ(clickInEditor(), caret);
+  ClickIn(kUpwards);
+  ClickIn(kFindNext);
+  const DWORD above = static_cast<DWORD>(shown.rfind(L"林晚", caret - 2));
+  EXPECT_EQ(Selected(), std::make_pair(above, above + 2));
+  ASSERT_LT(above, email);
+  ASSERT_GT(below, email);
 }
 
 TEST_F(FindInChapter, TheCaseSwitchKeepsWhatItSays) {

@@ -100,6 +100,27 @@ void AddWritersBook(const Program& program) {
   program.Folder().Write("配置\\便签\\一便签.txt", WriterLines(60, 30));
 }
 
+std::string CountText(int count) {
+  return "当前字数： " + std::to_string(count) + " 字(不包括符号)";
+}
+
+// The editor's selection, in characters, read whole however far into the chapter it lies.
+std::pair<DWORD, DWORD> SelectionOf(HWND editor) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+// Where the editor shows a character of its text, from the top-left corner of its window.
+POINT PointOfCharacter(HWND editor, std::size_t character) {
+  const LRESULT at = SendMessageW(editor, EM_POSFROMCHAR, character, 0);
+  POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  ClientToScreen(editor, &point);
+  const RECT place = platform::WindowRectOf(editor);
+  return {point.x - place.left + 3, point.y - place.top + 6};
+}
+
 // Whatever the keys did, the program is alive and Ctrl+S writes exactly what each editor shows.
 TEST_F(Desk, EveryKindOfEditInAManyLineChapterKeepsTheProgramAndIsSavedAsShown) {
   AddWritersBook(program);
@@ -254,20 +275,26 @@ TEST_F(Desk, WhatIsTypedInANewChapterIsThereAfterARestart) {
 
   program.OpenChapter(0);
   EXPECT_TRUE(platform::Contains(platform::TextOf(program.Main()), "书籍\\誠運\\乛章.txt"));
-  TypeAtEnd("第一回　誠心\r運氣");
-  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), "当前字数： 7 字(不包括符号)");
+  TypeAtEnd("第一回　誠心\r運氣\r");
+  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), CountText(7));
+  // The rest of the chapter, pasted in after the two lines typed.
+  PutOnClipboard(platform::ToWide(WriterChapter()));
+  Press({VK_CONTROL, 'V'});
+  program.Settle();
+  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), CountText(7 + WriterChapterCount()));
   SaveScreenshot("desk_main_window", program.Main());
   SaveWithHotKey();
-  const std::string typed = "第一回　誠心\r\n運氣";
+  const std::string typed = "第一回　誠心\r\n運氣\r\n" + WriterChapter();
   EXPECT_TRUE(Holds("书籍\\誠運\\乛章.txt", typed));
   EXPECT_EQ(program.Quit(), 0u);
 
   program.Start();
   EXPECT_EQ(program.TreeItemCount(), 2);
   program.OpenChapter(0);
-  EXPECT_EQ(Shown(), typed);
+  EXPECT_TRUE(Shown() == typed);
+  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), CountText(7 + WriterChapterCount()));
   EXPECT_EQ(program.Quit(), 0u);
-  EXPECT_EQ(Read("书籍\\誠運\\乛章.txt"), typed);
+  EXPECT_TRUE(Read("书籍\\誠運\\乛章.txt") == typed);
   EXPECT_FALSE(program.Folder().Has("书籍\\誠運\\乛章.txt.bak"));
 }
 
@@ -299,7 +326,7 @@ TEST_F(Desk, OnlyADoubleClickOnAChapterOpensItAndTheLastItemIsSelectedAtTheNextS
 }
 
 TEST_F(Desk, AutoSaveCountsDownFromFourToOneAndSavesOnEveryFifthTick) {
-  program.AddBook("甲", {{"一", "旧"}});
+  AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
@@ -320,17 +347,18 @@ TEST_F(Desk, AutoSaveCountsDownFromFourToOneAndSavesOnEveryFifthTick) {
   std::string texts;
   for (const std::string& text : shown) texts += "[" + text + "]";
   EXPECT_TRUE(IsPartOf(shown, cycle)) << texts;
-  EXPECT_EQ(savedAtThree, "旧");
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新");  // saved on the tick after the 1
+  EXPECT_TRUE(savedAtThree == WriterChapter());
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");  // saved after the 1
+  EXPECT_TRUE(Read("配置\\情节\\一情节.txt") == WriterLines(1, 40));
 
   Click(program.Control(kAutoSaveStop));
   TypeAtEnd("又");
   program.Kill();  // a crash loses what came after the last save, and no more
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");
 }
 
 TEST_F(Desk, AutoSaveTellsOfAFailureOnceUntilASaveWorksAgain) {
-  program.AddBook("甲", {{"一", "旧"}});
+  AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
   const HWND countdown = program.Control(kCountdownLabel);
@@ -353,7 +381,7 @@ TEST_F(Desk, AutoSaveTellsOfAFailureOnceUntilASaveWorksAgain) {
     waitForASave();
     EXPECT_EQ(boxes(), 0);
   }
-  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "旧新"));
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", WriterChapter() + "新"));
   {
     const auto lock = program.Folder().Lock("书籍\\甲\\一.txt");
     TypeAtEnd("又");
@@ -361,11 +389,11 @@ TEST_F(Desk, AutoSaveTellsOfAFailureOnceUntilASaveWorksAgain) {
   }
   Click(program.Control(kAutoSaveStop));
   EXPECT_EQ(program.Quit(), 0u);
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新又");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新又");
 }
 
 TEST_F(Desk, ClosingHidesInTheTrayWhichBringsItBackOrEndsIt) {
-  program.AddBook("甲", {{"一", "旧"}});
+  AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
@@ -378,13 +406,13 @@ TEST_F(Desk, ClosingHidesInTheTrayWhichBringsItBackOrEndsIt) {
 
   program.SendTrayClick(WM_LBUTTONDBLCLK);
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program.Main()); }));
-  EXPECT_EQ(Shown(), "旧新");
+  EXPECT_TRUE(Shown() == WriterChapter() + "新");
 
   PostMessageW(program.Main(), WM_CLOSE, 0, 0);
   program.Answer(kTrayQuestion, IDOK);
   program.ChooseInTrayMenu(TrayMenu::Exit);
   EXPECT_EQ(program.WaitForExit(), 0u);
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");
 }
 
 // 100,000 characters, in which every key takes the program a while.
@@ -468,7 +496,8 @@ TEST_F(Desk, CtrlSLeavesTheKeysOfAMessageBoxToIt) {
 }
 
 TEST_F(Desk, AFailedSaveIsToldAndTheTextStaysUntilTheWriterLetsItGo) {
-  program.AddBook("甲", {{"一", "一旧"}, {"二", "二旧"}});
+  const std::string second = WriterLines(100, 120);
+  program.AddBook("甲", {{"一", WriterChapter()}, {"二", second}});
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
@@ -479,17 +508,18 @@ TEST_F(Desk, AFailedSaveIsToldAndTheTextStaysUntilTheWriterLetsItGo) {
     program.OpenChapter(1);
     SaveScreenshot("desk_unsaved_question", program.WaitForBox(kNotSaved));
     program.Answer(kNotSaved, IDCANCEL);
-    EXPECT_EQ(Shown(), "一旧新");
+    EXPECT_TRUE(Shown() == WriterChapter() + "新");
   }
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "一旧");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter());
   program.OpenChapter(1);
-  EXPECT_EQ(Shown(), "二旧");
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "一旧新");
+  EXPECT_TRUE(Shown() == second);
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");
   EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_TRUE(Read("书籍\\甲\\二.txt") == second);
 }
 
 TEST_F(Desk, FilesThatWentAreWrittenBackOrTheirLossIsTold) {
-  program.AddBook("甲", {{"一", "旧"}});
+  program.AddBook("甲", {{"一", WriterChapter()}});
   program.Start();
   program.OpenChapter(0);
   const app::ProgramFiles files(program.Folder().Path());
@@ -501,7 +531,7 @@ TEST_F(Desk, FilesThatWentAreWrittenBackOrTheirLossIsTold) {
   };
   removeFolders();
   SaveWithHotKey();
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter());
   EXPECT_EQ(Read("配置\\情节\\一情节.txt"), "");
   EXPECT_EQ(Read("配置\\便签\\一便签.txt"), "");
 
@@ -512,7 +542,7 @@ TEST_F(Desk, FilesThatWentAreWrittenBackOrTheirLossIsTold) {
   PostMessageW(program.Main(), WM_CLOSE, 0, 0);
   program.Answer(kTrayQuestion, IDCANCEL);
   program.Answer(kNotSaved, IDCANCEL);  // the writer keeps the text
-  EXPECT_EQ(Shown(), "旧");
+  EXPECT_TRUE(Shown() == WriterChapter());
 
   // The tree files too, unchanged as the tree is.
   ASSERT_TRUE(platform::RemoveFile(files.Book("甲")));
@@ -520,14 +550,15 @@ TEST_F(Desk, FilesThatWentAreWrittenBackOrTheirLossIsTold) {
   program.Folder().Write("配置\\a1.ini\\in the way", "");
   SaveWithHotKey();
   program.Answer(kNotSaved);
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter());
   ASSERT_TRUE(platform::RemoveFolderTree(files.InSettings("a1.ini")));
   EXPECT_EQ(program.Quit(), 0u);
   EXPECT_EQ(Read("配置\\a1.ini"), "[章节]\r\n0=甲^^-1\r\n1=一^甲^0\r\n[次数]\r\n次数1=3\r\n");
 }
 
 TEST_F(Desk, AChapterThatCannotBeReadIsNotOpenedNorWrittenOver) {
-  program.AddBook("甲", {{"一", "一旧"}, {"二", "二旧"}});
+  const std::string second = WriterLines(100, 120);
+  program.AddBook("甲", {{"一", WriterChapter()}, {"二", second}});
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
@@ -536,10 +567,10 @@ TEST_F(Desk, AChapterThatCannotBeReadIsNotOpenedNorWrittenOver) {
     program.OpenChapter(1);
     program.Answer("无法读取文件");
   }
-  EXPECT_EQ(Shown(), "一旧新");
+  EXPECT_TRUE(Shown() == WriterChapter() + "新");
   EXPECT_EQ(program.Quit(), 0u);
-  EXPECT_EQ(Read("书籍\\甲\\二.txt"), "二旧");
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "一旧新");
+  EXPECT_TRUE(Read("书籍\\甲\\二.txt") == second);
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");
 }
 
 // Neither would fit in what a 32-bit process can give the editor. Both are refused before any
@@ -584,13 +615,13 @@ TEST_F(Desk, AChapterOrAReplaceAllTooLargeForTheEditorIsRefused) {
 }
 
 TEST_F(Desk, EndingTheSessionSavesWhateverTheAnswer) {
-  program.AddBook("甲", {{"一", "旧"}});
+  AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
   PostMessageW(program.Main(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
   program.WaitForBox(kTrayQuestion);
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");
   program.Answer(kTrayQuestion, IDOK);
   EXPECT_TRUE(program.IsRunning());
 }
@@ -750,8 +781,9 @@ TEST_F(Desk, ACharacterThatGbkCannotHoldShowsAtOnceAsWhatWillBeSaved) {
   EXPECT_EQ(program.Quit(), 0u);
 }
 
+// The writer's chapter holds letters of both cases: Email, OK.
 TEST_F(Desk, LetterCaseAppliesToWhatIsTypedInTheChapterAndNeverToWhatIsLoaded) {
-  program.AddBook("甲", {{"一", "xy"}});
+  AddWritersBook(program);
   program.Start();
   Click(program.Control(kCaseCombo));
   Press({VK_DOWN});
@@ -759,15 +791,17 @@ TEST_F(Desk, LetterCaseAppliesToWhatIsTypedInTheChapterAndNeverToWhatIsLoaded) {
   Press({VK_RETURN});
   program.Settle();
   program.OpenChapter(0);
-  EXPECT_EQ(Shown(), "xy");
+  EXPECT_TRUE(Shown() == WriterChapter());
   TypeAtEnd("ab");
-  EXPECT_EQ(Shown(), "xyAB");
+  EXPECT_TRUE(Shown() == WriterChapter() + "AB");
   Click(program.Control(kNoteEditor));
+  Press({VK_CONTROL, VK_END});
   Type("ab");
   program.Settle();
-  EXPECT_EQ(platform::TextOf(program.Control(kNoteEditor)), "ab");  // the notes keep their case
+  // The notes keep their case.
+  EXPECT_TRUE(platform::TextOf(program.Control(kNoteEditor)) == WriterLines(60, 30) + "ab");
   EXPECT_EQ(program.Quit(), 0u);
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "xyAB");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "AB");
   EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "大小写=2"));
 }
 
@@ -793,15 +827,18 @@ Gaps FirstLineGaps(HWND editor) {
   return {left, platform::ClientRectOf(editor).right - right};
 }
 
+// The chapter's short opening line shows where its lines stand.
 TEST_F(Desk, TheChapterShowsItsAlignmentFromTheComboAndAtTheNextStart) {
-  program.AddBook("甲", {{"一", "一二三\r\n甲乙"}});
+  AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
   const Gaps left = FirstLineGaps(Editor());
   EXPECT_LT(left.left, 8);
-  // The skin's frame, and below the text, where only the background shows through.
-  const std::vector<POINT> bare = {{0, 120},  {1, 120},   {300, 0},  {300, 1},
-                                   {20, 230}, {320, 200}, {620, 240}};
+  // The skin's frame, and the blank fifth line, where only the background shows through.
+  ASSERT_TRUE(WriterLines(4, 1).empty());
+  const int blank = PointOfCharacter(Editor(), platform::ToWide(WriterLines(0, 4)).size() + 2).y;
+  const std::vector<POINT> bare = {{0, 120},    {1, 120},     {300, 0},    {300, 1},
+                                   {20, blank}, {320, blank}, {620, blank}};
   std::vector<COLORREF> background;
   for (const POINT point : bare) background.push_back(PixelOf(Editor(), point));
 
@@ -814,11 +851,14 @@ TEST_F(Desk, TheChapterShowsItsAlignmentFromTheComboAndAtTheNextStart) {
     EXPECT_EQ(PixelOf(Editor(), bare[i]), background[i]) << "skinned look at " << i;
   }
   TypeAtEnd("丙");
-  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), "当前字数： 6 字(不包括符号)");
+  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), CountText(WriterChapterCount() + 1));
   SaveWithHotKey();
-  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "一二三\r\n甲乙丙"));
-  ReplaceAll("乙", "戊己");
-  EXPECT_EQ(Shown(), "一二三\r\n甲戊己丙");
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", WriterChapter() + "丙"));
+  // A word on a line far below what the editor shows.
+  std::string replaced = WriterChapter() + "丙";
+  replaced.replace(replaced.find(MarkerOfLine(250)), MarkerOfLine(250).size(), "戊己");
+  ReplaceAll(MarkerOfLine(250), "戊己");
+  EXPECT_TRUE(Shown() == replaced);
 
   ChooseAlignment(1);
   const Gaps right = FirstLineGaps(Editor());
@@ -827,7 +867,7 @@ TEST_F(Desk, TheChapterShowsItsAlignmentFromTheComboAndAtTheNextStart) {
   SaveScreenshot("align_right", program.Main());
   EXPECT_EQ(program.Quit(), 0u);
   EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "对齐=2"));
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "一二三\r\n甲戊己丙");
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == replaced);
 
   program.Start();
   program.OpenChapter(0);
@@ -837,8 +877,7 @@ TEST_F(Desk, TheChapterShowsItsAlignmentFromTheComboAndAtTheNextStart) {
 }
 
 TEST_F(Desk, ChangingTheAlignmentKeepsWhatTheEditorShowsAndLeaksNothing) {
-  std::string text;
-  for (int line = 0; line < 200; ++line) text += "第" + std::to_string(line) + "行\r\n";
+  const std::string& text = WriterChapter();
   program.AddBook("甲", {{"一", text}});
   program.Start();
   program.OpenChapter(0);
@@ -866,8 +905,9 @@ TEST_F(Desk, ChangingTheAlignmentKeepsWhatTheEditorShowsAndLeaksNothing) {
   EXPECT_EQ(GetWindow(Editor(), GW_HWNDPREV), above);
   EXPECT_EQ(GetWindow(Editor(), GW_HWNDNEXT), below);
   EXPECT_TRUE(IsWindowEnabled(Editor()));
+  EXPECT_TRUE(Shown() == text);
   EXPECT_EQ(program.Quit(), 0u);
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), text);
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == text);
 }
 
 TEST_F(Desk, DroppedFoldersAreToldFromFilesByTheFileSystem) {
@@ -959,10 +999,10 @@ TEST_F(Desk, AStoredThemeWithoutItsColourOrPictureFallsBackPlainly) {
 }
 
 TEST_F(Desk, TheDailyTargetIsCelebratedOncePerRun) {
-  program.AddBook("甲", {{"一", "一二"}, {"二", "三四五"}});
+  program.AddBook("甲", {{"一", WriterChapter()}, {"二", "三四五\r\n" + WriterChapter()}});
   program.Start();
   Click(program.Control(kTargetEdit));
-  Type("2");
+  Type(std::to_string(WriterChapterCount()));
   program.OpenChapter(0);
   EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差0字");
   TypeAtEnd("三");
@@ -975,35 +1015,46 @@ TEST_F(Desk, TheDailyTargetIsCelebratedOncePerRun) {
   program.Answer("今日已达标！请注意休息！");
   program.OpenChapter(1);
   TypeAtEnd("六七");
-  EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差-3字");
+  EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差-5字");
 
   SetWindowTextA(program.Control(kTargetEdit), "99999999999999999999");
   TypeAtEnd("八");
-  EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)), "还差99999999999999999993字");
+  const long long below = 99'999'999'999LL - 6 - WriterChapterCount();  // the lower digits
+  EXPECT_EQ(platform::TextOf(program.Control(kRemainingEdit)),
+            "还差999999999" + std::to_string(below) + "字");
   EXPECT_EQ(program.Quit(), 0u);
 }
 
 TEST_F(Desk, ADoubleClickSelectsToTheEndAndClearingCanBeUndoneAndWaitsForTheNextSave) {
-  program.AddBook("甲", {{"一", "abc def ghi"}});
+  AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
-  DoubleClick(Editor(), {8, 10});
+  // On the word Email, in the middle of the fourth line: the selection runs from that word's
+  // start, past every line below it, to the end of the chapter.
+  const std::wstring chapter = platform::ToWide(WriterChapter());
+  const std::size_t lineStart = platform::ToWide(WriterLines(0, 3)).size() + 2;
+  const std::size_t word = chapter.find(L"Email");
+  ASSERT_EQ(chapter.find(L'\n', lineStart), chapter.find(L'\n', word)) << "on the fourth line";
+  DoubleClick(Editor(), PointOfCharacter(Editor(), word + 2));
   program.Settle();
-  EXPECT_EQ(SendMessageW(Editor(), EM_GETSEL, 0, 0), MAKELRESULT(0, 11));
+  const auto [start, end] = SelectionOf(Editor());
+  EXPECT_GE(start, lineStart);
+  EXPECT_LE(start, word);
+  EXPECT_EQ(end, chapter.size());
 
   Click(program.Control(kClearButton));
   program.Settle();
   EXPECT_EQ(Shown(), "");
-  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), "当前字数： 0 字(不包括符号)");
-  EXPECT_EQ(Read("书籍\\甲\\一.txt"), "abc def ghi");
+  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), CountText(0));
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter());
   SaveWithHotKey();
   EXPECT_TRUE(Holds("书籍\\甲\\一.txt", ""));
 
   Click(Editor());
   Press({VK_CONTROL, 'Z'});
   program.Settle();
-  EXPECT_EQ(Shown(), "abc def ghi");
-  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), "当前字数： 9 字(不包括符号)");
+  EXPECT_TRUE(Shown() == WriterChapter());
+  EXPECT_EQ(platform::TextOf(program.Control(kCountLabel)), CountText(WriterChapterCount()));
   EXPECT_EQ(program.Quit(), 0u);
 }
 
@@ -1083,7 +1134,7 @@ TEST_F(Desk, TheWindowKeepsItsSize) {
 }
 
 TEST_F(Desk, CtrlSSavesWhileAnotherProgramHasTheFocus) {
-  program.AddBook("甲", {{"一", "旧"}});
+  AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
@@ -1092,7 +1143,7 @@ TEST_F(Desk, CtrlSSavesWhileAnotherProgramHasTheFocus) {
   Click(other);
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other; }));
   SaveWithHotKey();
-  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", "旧新"));
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", WriterChapter() + "新"));
   DestroyWindow(other);
   EXPECT_EQ(program.Quit(), 0u);
 }

@@ -5,6 +5,7 @@
 #include "app/desk/desk.h"
 #include "platform/files.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/writer_chapter.h"
 
 namespace app {
 namespace {
@@ -37,11 +38,16 @@ std::optional<OpenChapter> OpenAt(const ProgramFiles& files, const std::string& 
                            tooLarge);
 }
 
+// The chapter, its plot and another chapter, many lines long as a writer's are.
+const std::string& Chapter() { return test::WriterChapter(); }
+std::string Plot() { return test::WriterLines(1, 40); }
+std::string NextChapter() { return test::WriterLines(150, 120); }
+
 class DeskSaving : public testing::Test {
  protected:
   DeskSaving() {
-    folder.Write("书籍\\卷\\章.txt", "正文");
-    folder.Write("配置\\情节\\章情节.txt", "大纲");
+    folder.Write("书籍\\卷\\章.txt", Chapter());
+    folder.Write("配置\\情节\\章情节.txt", Plot());
     std::optional<OpenChapter> chapter = OpenAt(files, "章");
     EXPECT_TRUE(chapter);
     if (chapter) {
@@ -68,22 +74,28 @@ class DeskSaving : public testing::Test {
 };
 
 TEST_F(DeskSaving, WritesWhatChangedAndBringsBackWhatWentMissing) {
-  const ChapterTexts same{"正文", "大纲", ""};
+  const ChapterTexts same{Chapter(), Plot(), ""};
   EXPECT_TRUE(Save(same).IsEmpty());
   EXPECT_TRUE(treesSaved);
-  EXPECT_EQ(folder.Read("书籍\\卷\\章.txt"), "正文");
+  EXPECT_TRUE(folder.Read("书籍\\卷\\章.txt") == Chapter());
   EXPECT_TRUE(folder.Has("配置\\便签\\章便签.txt"));
 
-  EXPECT_TRUE(Save({"新文", "新纲", "便签"}).IsEmpty());
-  EXPECT_EQ(folder.Read("书籍\\卷\\章.txt"), "新文");
-  EXPECT_EQ(folder.Read("配置\\情节\\章情节.txt"), "新纲");
-  EXPECT_EQ(folder.Read("配置\\便签\\章便签.txt"), "便签");
+  // A change well inside each, which leaves its length as it was: 【020】 becomes 【改0】.
+  const auto changed = [](std::string text, int line) {
+    return text.replace(text.find(test::MarkerOfLine(line)) + 2, 2, "改");
+  };
+  const ChapterTexts edited{changed(Chapter(), 150), changed(Plot(), 20),
+                            test::WriterLines(60, 30)};
+  EXPECT_TRUE(Save(edited).IsEmpty());
+  EXPECT_TRUE(folder.Read("书籍\\卷\\章.txt") == edited.text);
+  EXPECT_TRUE(folder.Read("配置\\情节\\章情节.txt") == edited.plot);
+  EXPECT_TRUE(folder.Read("配置\\便签\\章便签.txt") == edited.note);
 
   // The writer deletes the settings folder from outside: the trees find theirs made again.
   ASSERT_TRUE(platform::RemoveFolderTree(folder.PathOf("配置")));
-  EXPECT_TRUE(Save({"新文", "新纲", "便签"}).IsEmpty());
+  EXPECT_TRUE(Save(edited).IsEmpty());
   EXPECT_TRUE(settingsFolderBeforeTrees);
-  EXPECT_EQ(folder.Read("配置\\情节\\章情节.txt"), "新纲");
+  EXPECT_TRUE(folder.Read("配置\\情节\\章情节.txt") == edited.plot);
 }
 
 TEST_F(DeskSaving, GivesWhatCouldNotBeWrittenInTheOrderOfTheEditors) {
@@ -99,7 +111,6 @@ TEST_F(DeskSaving, GivesWhatCouldNotBeWrittenInTheOrderOfTheEditors) {
 // Whatever step of filling the editors fails, a save writes each text into its own chapter's file.
 TEST_F(DeskSaving, TakesAnotherChapterOnlyOnceTheEditorsHoldAllOfIt) {
   using Failure = FakeEditors::Failure;
-  folder.Write("书籍\\卷\\下.txt", "下文");
   folder.Write("配置\\情节\\下情节.txt", "下纲");
   const struct {
     const char* name;
@@ -114,12 +125,12 @@ TEST_F(DeskSaving, TakesAnotherChapterOnlyOnceTheEditorsHoldAllOfIt) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
-    folder.Write("书籍\\卷\\章.txt", "正文");
-    folder.Write("书籍\\卷\\下.txt", "下文");
+    folder.Write("书籍\\卷\\章.txt", Chapter());
+    folder.Write("书籍\\卷\\下.txt", NextChapter());
     std::optional<OpenChapter> now = OpenAt(files, "章");
     ASSERT_TRUE(now);
     ASSERT_EQ(desk.Switch(std::move(*now), editors), Switched::Opened);
-    editors.held.text = "正文改";  // typed, and not saved yet
+    editors.held.text = Chapter() + "改";  // typed, and not saved yet
 
     std::optional<OpenChapter> next = OpenAt(files, "下");
     ASSERT_TRUE(next);
@@ -128,18 +139,18 @@ TEST_F(DeskSaving, TakesAnotherChapterOnlyOnceTheEditorsHoldAllOfIt) {
     EXPECT_EQ(desk.HasChapter(), !each.chapterFile.empty());
     const ChapterTexts shown = editors.held;
     if (each.switched == Switched::Opened) {
-      EXPECT_EQ(shown.text, "下文");
+      EXPECT_TRUE(shown.text == NextChapter());
     } else if (each.switched == Switched::Refused) {
-      EXPECT_EQ(shown.text, "正文改");
-      EXPECT_EQ(shown.plot, "大纲");
+      EXPECT_TRUE(shown.text == Chapter() + "改");
+      EXPECT_TRUE(shown.plot == Plot());
     }
 
     editors.held.text += "又";
     EXPECT_TRUE(Save(editors.held).IsEmpty());
-    EXPECT_EQ(folder.Read("书籍\\卷\\章.txt"),
-              each.chapterFile == "书籍\\卷\\章.txt" ? "正文改又" : "正文");
-    EXPECT_EQ(folder.Read("书籍\\卷\\下.txt"),
-              each.chapterFile == "书籍\\卷\\下.txt" ? "下文又" : "下文");
+    EXPECT_TRUE(folder.Read("书籍\\卷\\章.txt") ==
+                (each.chapterFile == "书籍\\卷\\章.txt" ? Chapter() + "改又" : Chapter()));
+    EXPECT_TRUE(folder.Read("书籍\\卷\\下.txt") ==
+                (each.chapterFile == "书籍\\卷\\下.txt" ? NextChapter() + "又" : NextChapter()));
   }
 }
 

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include "app/editor/character_count.h"
 #include "app/editor/fonts.h"
 #include "platform/text.h"
+#include "tests/support/writer_chapter.h"
 
 namespace app {
 namespace {
@@ -31,6 +33,36 @@ TEST(CharacterCount, LettersDigitsAndChineseCountButSymbolsDoNot) {
   for (const auto& [text, count] : cases) {
     EXPECT_EQ(CountCharacters(text).WithoutSymbols(), count) << text;
   }
+}
+
+// Over a whole chapter, every line counts, and the breaks and blank lines between them do not.
+TEST(CharacterCount, AWritersChapterCountsItsCharactersOnEveryLine) {
+  const std::string& chapter = test::WriterChapter();
+  int halfWidth = 0;
+  int fullWidth = 0;
+  for (const wchar_t character : platform::ToWide(chapter)) {
+    const bool ascii = character < 0x80;
+    const bool alphanumeric = ascii && std::isalnum(static_cast<unsigned char>(character));
+    const bool counted = (character >= 0x4E00 && character <= 0x9FFF) || alphanumeric;
+    if (counted || character == L'\r' || character == L'\n') continue;
+    ++(ascii ? halfWidth : fullWidth);
+  }
+  const CharacterCount count = CountCharacters(chapter);
+  EXPECT_EQ(count.WithoutSymbols(), test::WriterChapterCount());
+  EXPECT_EQ(count.halfWidthSymbols, halfWidth);
+  EXPECT_EQ(count.fullWidthSymbols, fullWidth);
+  EXPECT_EQ(CountCharacters(platform::ToWide(chapter)).WithoutSymbols(),
+            test::WriterChapterCount());
+
+  int byLines = 0;
+  for (int line = 0; line < test::WriterLineCount(); ++line) {
+    byLines += CountCharacters(test::WriterLines(line, 1)).WithoutSymbols();
+  }
+  EXPECT_EQ(byLines, test::WriterChapterCount());
+  // The opening line alone, and the chapter without it.
+  EXPECT_EQ(CountCharacters(test::WriterLines(0, 1)).WithoutSymbols(), 2);
+  EXPECT_EQ(CountCharacters(test::WriterLines(1, test::WriterLineCount())).WithoutSymbols(),
+            test::WriterChapterCount() - 2);
 }
 
 // Counted from the editor's own text, the count is the one of its GBK form, byte quirks included.

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/writer_chapter.h"
 
 namespace app {
 namespace {
@@ -40,13 +41,20 @@ TEST_F(ChapterFiles, AnUnchangedTextKeepsItsBytesAndAChangedOneBacksThemUp) {
   }
 }
 
+// A writer's chapter, with its line breaks and blank lines, comes and goes byte for byte.
 TEST_F(ChapterFiles, PlainGbkNeedsNoBackup) {
-  folder.Write("章.txt", "誠運乛\r\nabc");
+  const std::string chapter = "誠運乛\r\n" + test::WriterChapter() + "\r\n\r\n";
+  folder.Write("章.txt", chapter);
   std::optional<TextFile> file = TextFile::Open(folder.PathOf("章.txt"));
   ASSERT_TRUE(file);
-  EXPECT_EQ(file->Text(), "誠運乛\r\nabc");
-  EXPECT_TRUE(file->Save("改"));
-  EXPECT_EQ(folder.Read("章.txt"), "改");
+  EXPECT_TRUE(file->Text() == chapter);
+  EXPECT_TRUE(file->Save(file->Text()));
+  EXPECT_TRUE(folder.Read("章.txt") == chapter);
+
+  const std::string changed =
+      test::WriterLines(0, 100) + "\r\n改\r\n" + test::WriterLines(101, 300);
+  EXPECT_TRUE(file->Save(changed));
+  EXPECT_TRUE(folder.Read("章.txt") == changed);
   EXPECT_FALSE(folder.Has("章.txt.bak"));
 }
 
