@@ -38,21 +38,21 @@ bool AskToGoOnUnsaved(HWND owner, const Paths& paths) {
          platform::Answer::Ok;
 }
 
-void TellNotShown(HWND owner, const std::string& path, bool earlierStays) {
-  const char* const earlier =
-      earlierStays ? "原来的章节仍然打开。"
-                   : "原来的章节也无法放回编辑框，已经关闭；它的文件保持上次保存时的样子。";
-  platform::ShowMessageBox(
-      owner, "内存不足，编辑框无法容纳这一章，没有打开：\r\n" + path + "\r\n" + earlier,
-      MB_ICONWARNING);
+void TellNotShown(HWND owner, const std::string& path, EarlierChapter earlier) {
+  std::string text = "内存不足，编辑框无法容纳这一章，没有打开：\r\n" + path;
+  if (earlier == EarlierChapter::StaysOpen) text += "\r\n原来的章节仍然打开。";
+  if (earlier == EarlierChapter::Closed) {
+    text += "\r\n原来的章节也无法放回编辑框，已经关闭；它的文件保持上次保存时的样子。";
+  }
+  platform::ShowMessageBox(owner, text, MB_ICONWARNING);
 }
 
-void TellEditorFull(HWND owner) {
-  platform::ShowMessageBox(
-      owner,
-      "编辑框中的文字最多" + Megabytes() +
-          "，\r\n再多就无法在保存后重新打开。\r\n刚才输入或粘贴的文字没有加入。",
-      MB_ICONWARNING);
+void TellEditorFull(HWND owner, bool passed) {
+  const std::string text =
+      passed ? "编辑框中的文字已超过" + Megabytes() + "，\r\n请删去一些，否则保存后将无法重新打开。"
+             : "编辑框中的文字最多" + Megabytes() +
+                   "，\r\n再多就无法在保存后重新打开。\r\n刚才输入或粘贴的文字没有加入。";
+  platform::ShowMessageBox(owner, text, MB_ICONWARNING);
 }
 
 void TellReplacedTooLarge(HWND owner) {

@@ -18,10 +18,13 @@ void TellNotDeleted(HWND owner, const Paths& paths);
 // True when the writer chooses to go on and lose what could not be saved.
 bool AskToGoOnUnsaved(HWND owner, const Paths& paths);
 
-// For a chapter that the editors could not take, and whether the one open before it stays open.
-void TellNotShown(HWND owner, const std::string& path, bool earlierStays);
-// For a key or a paste that an editor refused, since it would then hold more than it can open.
-void TellEditorFull(HWND owner);
+// What became of the chapter open before one that the editors could not take.
+enum class EarlierChapter { None, StaysOpen, Closed };
+// For a chapter that the editors could not take.
+void TellNotShown(HWND owner, const std::string& path, EarlierChapter earlier);
+// For a key or a paste that an editor refused, since it would then hold more than it can open, or
+// for text that took it past that by another way in (`passed`).
+void TellEditorFull(HWND owner, bool passed);
 // For a replace all whose result the chapter editor could not hold.
 void TellReplacedTooLarge(HWND owner);
 // For what a boundary caught: what the writer was doing has failed. Whether the editors are still

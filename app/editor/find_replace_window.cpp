@@ -52,7 +52,7 @@ void FindReplaceWindow::FindNextInEditor(const Search& search) {
 
 void FindReplaceWindow::ReplaceCurrentMatch(const Search& search) {
   if (!IsCurrentMatch(editor_.Text(), editor_.GetSelection(), lastMatch_, search.text)) return;
-  editor_.ReplaceSelection(form_->编辑框2.Text());
+  (void)editor_.ReplaceSelection(form_->编辑框2.Text());  // the editor tells when it is full
 }
 
 void FindReplaceWindow::ReplaceAllInEditor(const Search& search) {
@@ -63,7 +63,7 @@ void FindReplaceWindow::ReplaceAllInEditor(const Search& search) {
   if (!replaced) return TellReplacedTooLarge(Handle());
   if (*replaced == text) return;
   editor_.Select({0, text.size()});
-  editor_.ReplaceSelection(*replaced);
+  if (!editor_.ReplaceSelection(*replaced)) return;
   Reveal({});
 }
 

@@ -105,7 +105,7 @@ class MainWindow : public SkinnedForm {
   void OnEditorChanged();
   void OnEditorDoubleClick();
   void OnClearClicked();
-  void OnEditorFull();
+  void OnEditorFull(bool passed);
   void ShowCurrentCount();
 
   const ProgramFiles files_;

@@ -56,6 +56,7 @@ void MainWindow::OpenItem(const LibraryItem& item) {
   }
 
   DeskEditors editors(form_->编辑框文本, form_->编辑框单张大纲, form_->编辑框便签);
+  const bool earlier = desk_.HasChapter();
   const Switched switched = desk_.Switch(std::move(*opened), editors);
   if (switched == Switched::Opened) {
     // The editors first: a title that could not be shown must not leave the chapter locked.
@@ -64,13 +65,16 @@ void MainWindow::OpenItem(const LibraryItem& item) {
     return;
   }
   if (switched == Switched::Closed) {
-    SetText(form_->透明标签更新.Text());
     for (platform::EditBox* editor : form_->Editors()) {
       editor->SetText("");
       editor->SetEnabled(false);
     }
+    SetText(form_->透明标签更新.Text());
   }
-  TellNotShown(Handle(), item.storedPath, switched == Switched::Refused);
+  TellNotShown(Handle(), item.storedPath,
+               !earlier                        ? EarlierChapter::None
+               : switched == Switched::Refused ? EarlierChapter::StaysOpen
+                                               : EarlierChapter::Closed);
 }
 
 void MainWindow::SaveAll() { ReportUnsaved(WriteAll().All()); }

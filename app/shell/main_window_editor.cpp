@@ -158,7 +158,7 @@ void MainWindow::OnEditorChanged() {
   if (target.messageDue) platform::ShowMessageBox(Handle(), "今日已达标！请注意休息！");
 }
 
-void MainWindow::OnEditorFull() { TellEditorFull(Handle()); }
+void MainWindow::OnEditorFull(bool passed) { TellEditorFull(Handle(), passed); }
 
 void MainWindow::ShowCurrentCount() { form_->标签当前数字.SetText(desk_.CountText()); }
 
@@ -171,7 +171,7 @@ void MainWindow::OnClearClicked() {
   // Replaced as typing would, so that Ctrl+Z brings the chapter back.
   EditBox& chapter = form_->编辑框文本;
   chapter.Select({0, std::string::npos});
-  chapter.ReplaceSelection("");
+  (void)chapter.ReplaceSelection("");
 }
 
 }  // namespace app

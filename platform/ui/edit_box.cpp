@@ -5,11 +5,14 @@
 #include <optional>
 
 #include "platform/clipboard.h"
+#include "platform/failure.h"
 #include "platform/scoped_value.h"
 #include "platform/text.h"
 
 namespace platform {
 namespace {
+
+bool IsDown(int key) { return GetKeyState(key) < 0; }
 
 // Posted to the control by itself: its change is over, or a key went past its limit.
 constexpr UINT kChangeOverMessage = WM_APP + 4;
@@ -51,6 +54,7 @@ EditBox::EditBox(UiWindow& parent, Bounds bounds, Settings settings)
       onKeyDown_(std::move(settings.onKeyDown)),
       onLimitReached_(std::move(settings.onLimitReached)) {
   Send(EM_SETLIMITTEXT, 0);
+  bytesAtMost_ = settings.text.size();
 }
 
 void EditBox::SetText(std::string_view text) { (void)Hold(text); }
@@ -60,6 +64,8 @@ bool EditBox::Hold(std::string_view text) {
   {
     // Only a single-line control reports this change by itself.
     const ScopedValue silent(change_, Change::Silent);
+    // Emptied first: a control short of memory keeps the text it had, which may be as long.
+    Send(WM_SETTEXT, 0, L"");
     Send(WM_SETTEXT, 0, wide.c_str());
     ReplaceForeignCharacters();  // what bytes that are not GBK were turned into
   }
@@ -92,8 +98,10 @@ void EditBox::Select(Selection selection) {
   Send(EM_SETSEL, start, static_cast<LPARAM>(end));
 }
 
-void EditBox::ReplaceSelection(std::string_view text) {
+bool EditBox::ReplaceSelection(std::string_view text) {
+  if (!FitsOrFails(text.size())) return false;
   Send(EM_REPLACESEL, TRUE, ToWide(text).c_str());
+  return true;
 }
 
 void EditBox::SetFont(const Font& font) {
@@ -141,11 +149,18 @@ void EditBox::ApplyFont() {
 LRESULT EditBox::HandleMessage(const Message& message) {
   switch (message.id) {
     case kChangeOverMessage: OnChangeOver(); return 0;
-    case kLimitReachedMessage: Raise(onLimitReached_); return 0;
+    case kLimitReachedMessage: Raise(onLimitReached_, message.wParam != 0); return 0;
     case WM_CHAR:
     case WM_IME_CHAR: return OnCharacter(message);
     case WM_PASTE: return OnPaste(message);
-    case WM_KEYDOWN: Raise(onKeyDown_, static_cast<int>(message.wParam)); break;
+    case WM_KEYDOWN:
+      Raise(onKeyDown_, static_cast<int>(message.wParam));
+      // The control pastes for Shift+Insert by itself, without the message that is checked.
+      if (message.wParam == VK_INSERT && IsDown(VK_SHIFT) && !IsDown(VK_CONTROL)) {
+        Send(WM_PASTE);
+        return 0;
+      }
+      break;
     case WM_LBUTTONDBLCLK: {
       const LRESULT result = PassToControl(message);              // selects the word
       if (onDoubleClick_) Send(WM_LBUTTONUP, 0, message.lParam);  // or the mouse would drag it on
@@ -169,13 +184,17 @@ LRESULT EditBox::OnCharacter(Message message) {
   // Backspace and Enter bring in nothing that GBK cannot hold, so the whole text need not be looked
   // at again; other control characters can paste.
   const bool looked = character >= L' ' || character == L'\b' || character == L'\r';
-  if (!looked) return PassToControl(message);
+  if (!looked) {
+    // Of the others, Tab and Ctrl+Enter put in a tab and a line break.
+    const std::size_t inserted = character == L'\t' ? 1 : character == L'\n' ? 2 : 0;
+    return FitsOrFails(inserted) ? PassToControl(message) : 0;
+  }
 
   if (character >= L' ') message.wParam = AsTyped(character, letterCase_);
   const std::size_t added = character == L'\b'                        ? 0
                             : character == L'\r' || character >= 0x80 ? 2
                                                                       : 1;
-  if (!Fits(added)) return 0;
+  if (!FitsOrFails(added)) return 0;
   const std::optional<std::size_t> before = bytesAtMost_;
   LRESULT result = 0;
   {
@@ -188,12 +207,16 @@ LRESULT EditBox::OnCharacter(Message message) {
 }
 
 LRESULT EditBox::OnPaste(const Message& message) {
-  const std::size_t added = FromWide(ClipboardText()).size();
-  if (!Fits(added)) return 0;
-  const std::optional<std::size_t> before = bytesAtMost_;
+  if (!FitsOrFails(FromWide(ClipboardText()).size())) return 0;
+  // Measured once the paste is over: the clipboard can change between two looks at it.
   if (!PasteAsGbk()) PassToControl(message);
-  if (before) bytesAtMost_ = *before + added;
   return 0;
+}
+
+// A check that cannot be made keeps the text out: the system's own handling of the message, which
+// is what a failure would otherwise leave, would let it in.
+bool EditBox::FitsOrFails(std::size_t added) {
+  return Guarded([&] { return Fits(added); }, false);
 }
 
 // Typing keeps a bound on the text's size up to date, so that a long chapter is measured again
@@ -247,9 +270,19 @@ void EditBox::OnChangeOver() {
   changePending_ = false;
   if (std::exchange(lookAgain_, false)) {
     const ScopedValue silent(change_, Change::Silent);
+    MeasureAgain();
     ReplaceForeignCharacters();
   }
   Raise(onChanged_);
+}
+
+// After a change of another kind than typing or pasting here: an undo or a cut, and what comes in
+// without a check, such as an input method's text. That can take the text past the limit, which
+// is then told, since the writer can still take some out before it is saved.
+void EditBox::MeasureAgain() {
+  if (byteLimit_ == 0) return;
+  bytesAtMost_ = FromWide(WideTextOf(Handle())).size();
+  if (*bytesAtMost_ > byteLimit_) PostMessageW(Handle(), kLimitReachedMessage, TRUE, 0);
 }
 
 void EditBox::ReplaceForeignCharacters() {

@@ -1,10 +1,10 @@
-// A text editor of one line or many, with no limit on length. It only ever holds what GBK can:
-// any other character turns into "?" as it comes in, so what is seen is what will be saved.
+// A text editor of one line or many, as long as its settings allow. It only ever holds what GBK
+// can: any other character turns into "?" as it comes in, so what is seen is what will be saved.
 //
-// Its changed event comes once the change is over, from a message of its own: never from inside an
-// operation of the control (typing, undo, a paste), during which reading its text through its
-// buffer, changing it or running a message loop would pull the text from under the operation.
-// Several changes before the event comes are told by one event.
+// Its changed event comes once the change is over, from a message of its own, and never from
+// inside the operation of the control (typing, undo, a paste) that made the change: reading the
+// text through the control's buffer, changing it or running a message loop there would pull the
+// text from under the operation. Several changes before the event comes are told by one event.
 #pragma once
 
 #include <optional>
@@ -32,12 +32,14 @@ class EditBox : public Unit {
     bool multiLine = false;  // wraps, and scrolls vertically
     bool disabled = false;
     // The most the text may take as GBK, as it would be saved; 0 for no limit. What would go past
-    // it is not typed or pasted, and the event below comes once that key has been dealt with.
+    // it is not typed, pasted or put in place of the selection, and the event below comes once that
+    // key has been dealt with, with false. It comes with true when the text has gone past it by
+    // other means (an input method's text is not checked before it comes in).
     std::size_t byteLimit = 0;
     Event<> onChanged;
     Event<> onDoubleClick;
     Event<int> onKeyDown;
-    Event<> onLimitReached;
+    Event<bool> onLimitReached;
   };
 
   EditBox(UiWindow& parent, Bounds bounds, Settings settings);
@@ -61,7 +63,8 @@ class EditBox : public Unit {
   void Select(Selection selection);
   void ScrollToCaret() { Send(EM_SCROLLCARET); }
   // As if typed over the selection: it can be undone, and raises the changed event.
-  void ReplaceSelection(std::string_view text);
+  // False when the text would go past the limit, in which case it is left as it was.
+  bool ReplaceSelection(std::string_view text);
 
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font);
@@ -90,6 +93,8 @@ class EditBox : public Unit {
   // Whether `added` more bytes in place of the selection would still keep to the limit. Tells
   // the limit's event, later, when they would not.
   bool Fits(std::size_t added);
+  bool FitsOrFails(std::size_t added);
+  void MeasureAgain();
   std::size_t SelectedBytes() const;
   bool PasteAsGbk();
   void ReplaceForeignCharacters();
@@ -110,7 +115,7 @@ class EditBox : public Unit {
   Event<> onChanged_;
   Event<> onDoubleClick_;
   Event<int> onKeyDown_;
-  Event<> onLimitReached_;
+  Event<bool> onLimitReached_;
 };
 
 }  // namespace platform

@@ -41,6 +41,8 @@ TEST_F(LargeChapter, AChapterAtTheLimitOpensTakesNoMoreAndOpensAgainOnceSaved) {
   PutOnClipboard(L"x");
   Press({VK_CONTROL, 'V'});
   program.Answer("编辑框中的文字最多");
+  Press({VK_SHIFT, VK_INSERT});
+  program.Answer("编辑框中的文字最多");
   EXPECT_EQ(length(), full);
   Press({VK_SHIFT, VK_LEFT});
   Press({VK_SHIFT, VK_LEFT});

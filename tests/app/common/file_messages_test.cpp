@@ -28,5 +28,26 @@ TEST(FileMessages, AFailureIsToldWithWhatTheWriterCanStillDo) {
   }
 }
 
+// A chapter the editors could not take speaks of the one open before it only when there was one.
+TEST(FileMessages, AChapterNotShownIsToldWithWhatBecameOfTheOneBefore) {
+  struct Case {
+    EarlierChapter earlier;
+    const char* said;  // of the chapter before; empty for nothing
+  };
+  for (const auto& [earlier, said] :
+       {Case{EarlierChapter::None, ""}, Case{EarlierChapter::StaysOpen, "原来的章节仍然打开。"},
+        Case{EarlierChapter::Closed, "原来的章节也无法放回编辑框，已经关闭"}}) {
+    SCOPED_TRACE(static_cast<int>(earlier));
+    const std::string told =
+        test::TextOfBoxShownBy([&] { TellNotShown(nullptr, "C:\\书籍\\卷\\章.txt", earlier); });
+    EXPECT_TRUE(
+        told.starts_with("内存不足，编辑框无法容纳这一章，没有打开：\r\nC:\\书籍\\卷\\章.txt"));
+    EXPECT_EQ(platform::Contains(told, "原来的章节"), *said != '\0');
+    if (*said) {
+      EXPECT_TRUE(platform::Contains(told, said));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace app

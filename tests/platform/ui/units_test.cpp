@@ -268,10 +268,13 @@ class Limited : public platform::Form {
   Limited() : Form({.className = L"UnitsLimited", .width = 300, .height = 200}) {}
 
   platform::EditBox edit{
-      *this, {10, 10, 200, 100}, {.multiLine = true, .byteLimit = 12, .onLimitReached = [this] {
-                                    ++told;
-                                  }}};
+      *this,
+      {10, 10, 200, 100},
+      {.multiLine = true, .byteLimit = 12, .onLimitReached = [this](bool passed) {
+         ++(passed ? toldPassed : told);
+       }}};
   int told = 0;
+  int toldPassed = 0;  // of text that came in by a way that is not checked first
 };
 
 TEST_F(Units, AnEditWithALimitTakesOnlyWhatKeepsItsGbkTextWithinIt) {
@@ -323,6 +326,19 @@ TEST_F(Units, AnEditWithALimitTakesOnlyWhatKeepsItsGbkTextWithinIt) {
          key(L'z')();
        },
        "夜色火\r\n灯好", 4},
+      {"a tab, and Ctrl+Enter",
+       [&] {
+         key(L'\t')();
+         key(L'\n')();
+       },
+       "夜色火\r\n灯好", 6},
+      {"a replacement of the selection",
+       [&] {
+         select(4, 2)();
+         (void)edit.ReplaceSelection("灯火");
+       },
+       "夜色火\r\n灯好", 7},
+      {"one that just fits", [&] { (void)edit.ReplaceSelection("月"); }, "夜色月\r\n灯好", 7},
   };
   ASSERT_TRUE(edit.Hold("夜色ab\r\n灯"));  // ten bytes
   edit.Select({10, 0});
@@ -333,6 +349,13 @@ TEST_F(Units, AnEditWithALimitTakesOnlyWhatKeepsItsGbkTextWithinIt) {
     Pump(50);
     EXPECT_EQ(limited->told, step.told);
   }
+  // Text that the control takes in by itself, as from an input method, is measured after it, and
+  // the writer is told that the chapter is now too long to open again.
+  EXPECT_EQ(limited->toldPassed, 0);
+  SendMessageW(edit.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"！"));
+  EXPECT_TRUE(WaitUntil([&] { return limited->toldPassed == 1; }));
+  EXPECT_EQ(edit.Text(), "夜色月！\r\n灯好");
+  EXPECT_EQ(limited->told, 7);
 }
 
 // Handlers that stop halfway, once each: what the form and the edit keep for the length of one
