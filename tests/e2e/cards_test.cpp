@@ -152,6 +152,23 @@ TEST_F(Cards, EachListedCardKeepsItsKeyAcrossAGap) {
   EXPECT_EQ(file.Get("次数", "次数1"), "4");
 }
 
+TEST_F(Cards, ASavedCardShowsItsNewNameInTheList) {
+  OpenInfoWindow();
+  InsertCard("张三", "剑客");
+  InsertCard("李四", "书生");
+  const HWND list = OpenList();
+  const auto itemHeight = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  Click(list, {20, 4 + itemHeight / 2});
+  program.Settle();
+  ASSERT_EQ(TextOf(In(kNameBox)), "张三");
+  Replace(In(kNameBox), "张三丰");
+  Click(In(kSaveCardButton));
+  program.Settle();
+  ASSERT_EQ(ItemCount(list), 2);
+  EXPECT_EQ(ItemText(list, 0), "张三丰");
+  EXPECT_EQ(ItemText(list, 1), "李四");
+}
+
 TEST_F(Cards, ACardThatCannotBeStoredIsNotListed) {
   program.Folder().Write("配置\\人物配置.ini", "[人物]\r\n0=70,E9,09,\r\n[次数]\r\n次数1=1\r\n");
   const std::string before = program.Folder().Read("配置\\人物配置.ini");

@@ -201,7 +201,12 @@ TEST_F(Desk, AutoSaveCountsDownFromFourToOneAndSavesOnEveryFifthTick) {
   EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新");  // saved on the tick after the 1
 
   Click(program.Control(kAutoSaveStop));
+  program.Settle();
   TypeAtEnd("又");
+  // Running, the countdown would move within a second; stopped, it keeps its last text.
+  const std::string stopped = platform::TextOf(countdown);
+  EXPECT_FALSE(WaitUntil([&] { return platform::TextOf(countdown) != stopped; }, 3'000))
+      << "the auto-save goes on after 停止";
   program.Kill();  // a crash loses what came after the last save, and no more
   EXPECT_EQ(Read("书籍\\甲\\一.txt"), "旧新");
 }

@@ -1,10 +1,13 @@
 // Paths through the main window that a writer takes every day, beside those of the desk.
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/window.h"
 #include "tests/e2e/program.h"
+#include "tests/support/writer_chapter.h"
 
 namespace test {
 namespace {
@@ -57,6 +60,30 @@ TEST(WriterPaths, TheTreeSearchSelectsTheFirstItemOfExactlyThatName) {
     search(sought);
     program.Answer("没有找到");
     EXPECT_EQ(TreeItem(tree, TVGN_CARET), first);
+  }
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+// The ground of a tool's picture, beside its letter: white while it is off, amber while it is on.
+bool IsAmber(COLORREF pixel) { return GetRValue(pixel) > 200 && GetBValue(pixel) < 150; }
+bool IsWhite(COLORREF pixel) {
+  return std::min({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}) > 220;
+}
+
+TEST(WriterPaths, TheBoldAndItalicToolsShowWhetherTheyAreOn) {
+  Program program;
+  program.AddBook("甲", {{"一", WriterChapter()}});
+  program.Start();
+  program.OpenChapter(0);
+  for (const POINT corner : {kBoldTool, kItalicTool}) {
+    const HWND tool = program.Control(corner);
+    constexpr POINT kGround{2, 8};
+    EXPECT_TRUE(IsWhite(PixelOf(tool, kGround)));
+    Click(tool);
+    EXPECT_TRUE(WaitUntil([&] { return IsAmber(PixelOf(tool, kGround)); }))
+        << "the tool at " << corner.x << " does not show that it is on";
+    Click(tool);
+    EXPECT_TRUE(WaitUntil([&] { return IsWhite(PixelOf(tool, kGround)); }));
   }
   EXPECT_EQ(program.Quit(), 0u);
 }
