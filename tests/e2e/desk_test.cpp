@@ -924,6 +924,25 @@ TEST_F(Desk, TheChosenSizeBoldAndItalicReachAllThreeEditors) {
   EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "大小=2"));
 }
 
+// Full-width digits count as digits. What is typed rules at once, and is not kept.
+TEST_F(Desk, ASizeTypedIntoTheSizeBoxTakesAtOnceAndIsNotStored) {
+  program.Folder().Write("配置\\color.ini",
+                         "[第几次]\r\n次数=1\r\n[a]\r\na1=1\r\n[color]\r\ncolor1=16777215\r\n");
+  program.AddBook("甲", {{"一", "IIII"}});
+  program.Start();
+  program.OpenChapter(0);
+  // 9 points make a capital I of some 9 pixels, and 72 points one of some 70.
+  EXPECT_TRUE(WaitUntil([&] { return InkOf(Editor()).height < 20; }));
+  Click(program.Control(kSizeCombo));
+  Press({VK_CONTROL, 'A'});
+  Type("７２");
+  program.SettleAndPaint();
+  EXPECT_TRUE(WaitUntil([&] { return InkOf(Editor()).height > 50; }))
+      << "the chapter is not in 72 points";
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "大小=17"));
+}
+
 TEST_F(Desk, TheWindowKeepsItsSize) {
   program.Start();
   SetWindowPos(program.Main(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER);
