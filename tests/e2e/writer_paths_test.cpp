@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/common/program_files.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
 #include "tests/support/writer_chapter.h"
@@ -85,6 +86,61 @@ TEST(WriterPaths, TheBoldAndItalicToolsShowWhetherTheyAreOn) {
     Click(tool);
     EXPECT_TRUE(WaitUntil([&] { return IsWhite(PixelOf(tool, kGround)); }));
   }
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+// The title names the program's version, then, three spaces on, the file of the open chapter.
+TEST(WriterPaths, TheTitleNamesTheFileOfTheOpenChapter) {
+  Program program;
+  program.AddBook("甲", {{"一", WriterChapter()}, {"二", WriterLines(0, 9)}});
+  program.Start();
+  const std::string version = platform::TextOf(program.Main());
+  const app::ProgramFiles files(program.Folder().Path());
+  for (const int chapter : {1, 0}) {
+    program.OpenChapter(chapter);
+    EXPECT_EQ(platform::TextOf(program.Main()),
+              version + "   " + files.Chapter("甲", chapter == 0 ? "一" : "二"));
+  }
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+// Rows and columns of a window's dark pixels, gathered into bands of rows that touch.
+struct InkBand {
+  int top;
+  int bottom;
+  int left;
+};
+
+std::vector<InkBand> InkBands(HWND window) {
+  const ScreenPixels shown = GrabScreen(window, platform::ClientRectOf(window));
+  std::vector<InkBand> bands;
+  for (int y = 0; y < shown.height; ++y) {
+    int left = -1;
+    for (int x = 0; x < shown.width && left < 0; ++x) {
+      const COLORREF pixel = shown.At(x, y);
+      if (std::max({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}) < 100) left = x;
+    }
+    if (left < 0) continue;
+    if (bands.empty() || bands.back().bottom != y - 1) {
+      bands.push_back({y, y, left});
+    } else {
+      bands.back().bottom = y;
+      bands.back().left = std::min(bands.back().left, left);
+    }
+  }
+  return bands;
+}
+
+TEST(WriterPaths, TheBackgroundPanelSaysWhatToDropOnItInTwoLines) {
+  Program program;
+  program.Start();
+  program.SettleAndPaint();
+  const HWND panel = program.Control(kBackgroundPanel);
+  const std::vector<InkBand> bands = InkBands(panel);
+  SaveScreenshot("background_panel", panel);
+  ASSERT_EQ(bands.size(), 2u) << "the two texts do not stand apart";
+  EXPECT_NEAR(bands[1].top - bands[0].top, 20, 2);
+  EXPECT_NEAR(bands[1].left - bands[0].left, 10, 2);
   EXPECT_EQ(program.Quit(), 0u);
 }
 
