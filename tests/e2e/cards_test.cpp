@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cards/card_cipher.h"
+#include "platform/handle.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -404,6 +405,27 @@ TEST_F(FindInChapter, TheCaseSwitchKeepsWhatItSays) {
   program.Settle();
   EXPECT_EQ(WindowsSized(program, 452, 184), 1);
   EXPECT_EQ(TextOf(ControlAt(find, kFindBox)), "目标XY");
+}
+
+// Whether `upper` comes before `lower` among the top-level windows, from the top down.
+bool IsAbove(HWND upper, HWND lower) {
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (window == upper) return true;
+    if (window == lower) return false;
+  }
+  return false;
+}
+
+// The writer looks something up in another program and comes back to find the window still there.
+TEST_F(FindInChapter, TheWindowStaysAboveAnotherProgramsWindow) {
+  const platform::OwnedWindow other(
+      CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                      GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(other.Get());
+  Click(other.Get(), {5, 5});
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other.Get(); }));
+  EXPECT_TRUE(IsAbove(find, other.Get()));
+  EXPECT_TRUE(IsAbove(other.Get(), program.Main()));
 }
 
 }  // namespace

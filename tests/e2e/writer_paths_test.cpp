@@ -104,6 +104,18 @@ TEST(WriterPaths, TheTitleNamesTheFileOfTheOpenChapter) {
   EXPECT_EQ(program.Quit(), 0u);
 }
 
+TEST(WriterPaths, TheMainMenuTellsAboutTheProgramInABoxOfItsOwnName) {
+  Program program;
+  program.Start();
+  Click(program.Main(), TitleButton(program.Main(), 1, true));
+  program.ChooseInOpenMenu(1);  // 关于, after 保存
+  const HWND box = program.WaitForBox("陪你写长篇的小说写作助手");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(platform::TextOf(box), "关于");
+  program.Answer("陪你写长篇的小说写作助手");
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
 // Rows and columns of a window's dark pixels, gathered into bands of rows that touch.
 struct InkBand {
   int top;
