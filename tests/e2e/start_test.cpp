@@ -231,7 +231,8 @@ TEST(Start, EscapeDuringTheHoldClosesTheSplashAndTheMainWindowStillComes) {
 // The file itself: its icon in the three sizes that Windows asks for, its version, and a manifest
 // without which typed Chinese turns into question marks.
 TEST(Start, TheProgramFileCarriesItsIconVersionAndManifest) {
-  const std::string file = platform::ParentFolder(platform::ProgramFolder()) + "Velorin.exe";
+  const Program installed;  // a copy of the build under test, which need not lie beside the tests
+  const std::string file = installed.Folder().PathOf("Velorin.exe");
   const platform::Owned<HMODULE, FreeLibrary> program(LoadLibraryExA(
       file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
   ASSERT_TRUE(program) << file;
