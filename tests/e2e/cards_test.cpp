@@ -428,5 +428,14 @@ TEST_F(FindInChapter, TheWindowStaysAboveAnotherProgramsWindow) {
   EXPECT_TRUE(IsAbove(other.Get(), program.Main()));
 }
 
+TEST_F(FindInChapter, EscapeClosesTheWindowAndLeavesTheChapterAsItWas) {
+  Click(ControlAt(find, kFindBox));
+  Type("目标");
+  Press({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(find); })) << "the find window stays";
+  EXPECT_TRUE(TextOf(editor) == chapter);
+  EXPECT_TRUE(IsWindowVisible(program.Main()));
+}
+
 }  // namespace
 }  // namespace test
