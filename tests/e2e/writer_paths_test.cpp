@@ -116,6 +116,22 @@ TEST(WriterPaths, TheMainMenuTellsAboutTheProgramInABoxOfItsOwnName) {
   EXPECT_EQ(program.Quit(), 0u);
 }
 
+// Escape closes the info window, and leaves the main window with its chapter.
+TEST(WriterPaths, EscapeClosesTheInfoWindow) {
+  Program program;
+  program.AddBook("甲", {{"一", WriterChapter()}});
+  program.Start();
+  program.OpenChapter(0);
+  Click(program.Control(kInfoButton));
+  const HWND info = program.WaitForWindow(714, 515);
+  ASSERT_TRUE(info);
+  Press({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(info); })) << "Escape leaves it open";
+  EXPECT_TRUE(IsWindowVisible(program.Main()));
+  EXPECT_TRUE(platform::TextOf(program.Control(kChapterEditor)) == WriterChapter());
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
 // Rows and columns of a window's dark pixels, gathered into bands of rows that touch.
 struct InkBand {
   int top;
