@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cards/card_cipher.h"
+#include "platform/handle.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -151,6 +152,23 @@ TEST_F(Cards, EachListedCardKeepsItsKeyAcrossAGap) {
   EXPECT_EQ(app::DecryptFromHex(file.Get("人物", "2")), "丙,三改");
   EXPECT_EQ(app::DecryptFromHex(file.Get("人物", "3")), "丁,四");
   EXPECT_EQ(file.Get("次数", "次数1"), "4");
+}
+
+TEST_F(Cards, ASavedCardShowsItsNewNameInTheList) {
+  OpenInfoWindow();
+  InsertCard("张三", "剑客");
+  InsertCard("李四", "书生");
+  const HWND list = OpenList();
+  const auto itemHeight = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  Click(list, {20, 4 + itemHeight / 2});
+  program.Settle();
+  ASSERT_EQ(TextOf(In(kNameBox)), "张三");
+  Replace(In(kNameBox), "张三丰");
+  Click(In(kSaveCardButton));
+  program.Settle();
+  ASSERT_EQ(ItemCount(list), 2);
+  EXPECT_EQ(ItemText(list, 0), "张三丰");
+  EXPECT_EQ(ItemText(list, 1), "李四");
 }
 
 TEST_F(Cards, ACardThatCannotBeStoredIsNotListed) {
@@ -425,6 +443,36 @@ TEST_F(FindInChapter, TheCaseSwitchKeepsWhatItSays) {
   program.Settle();
   EXPECT_EQ(WindowsSized(program, 452, 184), 1);
   EXPECT_EQ(TextOf(ControlAt(find, kFindBox)), "目标XY");
+}
+
+// Whether `upper` comes before `lower` among the top-level windows, from the top down.
+bool IsAbove(HWND upper, HWND lower) {
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (window == upper) return true;
+    if (window == lower) return false;
+  }
+  return false;
+}
+
+// The writer looks something up in another program and comes back to find the window still there.
+TEST_F(FindInChapter, TheWindowStaysAboveAnotherProgramsWindow) {
+  const platform::OwnedWindow other(
+      CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                      GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(other.Get());
+  Click(other.Get(), {5, 5});
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other.Get(); }));
+  EXPECT_TRUE(IsAbove(find, other.Get()));
+  EXPECT_TRUE(IsAbove(other.Get(), program.Main()));
+}
+
+TEST_F(FindInChapter, EscapeClosesTheWindowAndLeavesTheChapterAsItWas) {
+  Click(ControlAt(find, kFindBox));
+  Type("目标");
+  Press({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(find); })) << "the find window stays";
+  EXPECT_TRUE(TextOf(editor) == chapter);
+  EXPECT_TRUE(IsWindowVisible(program.Main()));
 }
 
 }  // namespace

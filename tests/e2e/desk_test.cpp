@@ -352,7 +352,12 @@ TEST_F(Desk, AutoSaveCountsDownFromFourToOneAndSavesOnEveryFifthTick) {
   EXPECT_TRUE(Read("配置\\情节\\一情节.txt") == WriterLines(1, 40));
 
   Click(program.Control(kAutoSaveStop));
+  program.Settle();
   TypeAtEnd("又");
+  // Running, the countdown would move within a second; stopped, it keeps its last text.
+  const std::string stopped = platform::TextOf(countdown);
+  EXPECT_FALSE(WaitUntil([&] { return platform::TextOf(countdown) != stopped; }, 3'000))
+      << "the auto-save goes on after 停止";
   program.Kill();  // a crash loses what came after the last save, and no more
   EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");
 }
@@ -1121,6 +1126,25 @@ TEST_F(Desk, TheChosenSizeBoldAndItalicReachAllThreeEditors) {
   SaveScreenshot("desk_bold_italic", program.Main());
   EXPECT_EQ(program.Quit(), 0u);
   EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "大小=2"));
+}
+
+// Full-width digits count as digits. What is typed rules at once, and is not kept.
+TEST_F(Desk, ASizeTypedIntoTheSizeBoxTakesAtOnceAndIsNotStored) {
+  program.Folder().Write("配置\\color.ini",
+                         "[第几次]\r\n次数=1\r\n[a]\r\na1=1\r\n[color]\r\ncolor1=16777215\r\n");
+  program.AddBook("甲", {{"一", "IIII"}});
+  program.Start();
+  program.OpenChapter(0);
+  // 9 points make a capital I of some 9 pixels, and 72 points one of some 70.
+  EXPECT_TRUE(WaitUntil([&] { return InkOf(Editor()).height < 20; }));
+  Click(program.Control(kSizeCombo));
+  Press({VK_CONTROL, 'A'});
+  Type("７２");
+  program.SettleAndPaint();
+  EXPECT_TRUE(WaitUntil([&] { return InkOf(Editor()).height > 50; }))
+      << "the chapter is not in 72 points";
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "大小=17"));
 }
 
 TEST_F(Desk, TheWindowKeepsItsSize) {

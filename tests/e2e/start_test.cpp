@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,10 @@ TEST(Start, TheSplashFadesInAndHandsOverToTheMainWindow) {
   EXPECT_EQ(fade.alphas.back(), 255) << "the main window came before the splash was opaque";
   EXPECT_TRUE(std::ranges::is_sorted(fade.alphas));
   EXPECT_TRUE(std::ranges::all_of(fade.alphas, [](BYTE alpha) { return alpha % 5 == 0; }));
+  // A watcher misses some steps, but not all of them.
+  const auto oneStep = [](BYTE before, BYTE after) { return after - before == 5; };
+  EXPECT_NE(std::ranges::adjacent_find(fade.alphas, oneStep), fade.alphas.end())
+      << "the fade rises by more than 5 at a time";
   EXPECT_EQ(platform::Width(fade.place), 950);
   EXPECT_EQ(platform::Height(fade.place), 593);
   EXPECT_EQ(fade.place.left, (GetSystemMetrics(SM_CXSCREEN) - 950) / 2);
@@ -226,7 +231,8 @@ TEST(Start, EscapeDuringTheHoldClosesTheSplashAndTheMainWindowStillComes) {
 // The file itself: its icon in the three sizes that Windows asks for, its version, and a manifest
 // without which typed Chinese turns into question marks.
 TEST(Start, TheProgramFileCarriesItsIconVersionAndManifest) {
-  const std::string file = platform::ParentFolder(platform::ProgramFolder()) + "Velorin.exe";
+  const Program installed;  // a copy of the build under test, which need not lie beside the tests
+  const std::string file = installed.Folder().PathOf("Velorin.exe");
   const platform::Owned<HMODULE, FreeLibrary> program(LoadLibraryExA(
       file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
   ASSERT_TRUE(program) << file;

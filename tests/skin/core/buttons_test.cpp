@@ -191,6 +191,27 @@ TEST_F(ButtonsTest, CheckBoxAndRadioButtonShowAClickAndKeepTheirSkin) {
   EXPECT_EQ(DrawnAt(box, {kWidth - 5, 5}), kThemeColor);
 }
 
+TEST_F(ButtonsTest, CheckBoxAndRadioButtonGlowWhenHot) {
+  struct Case {
+    SkinButtonKind kind;
+    Painter paint;
+    DWORD style;
+  };
+  for (const auto& [kind, paint, style] :
+       {Case{SkinButtonKind::CheckBox, PaintCheckBox, BS_AUTOCHECKBOX},
+        Case{SkinButtonKind::Radio, PaintRadioButton, BS_AUTORADIOBUTTON}}) {
+    const SkinButtonEntry& button = Add(kind, "自动保存", style);
+    const MemoryDc rest = Look(paint, button, 0);
+    const MemoryDc hot = Look(paint, button, ODS_HOTLIGHT);
+    int changed = 0;  // on the box or the ring, left of the caption
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < 16; ++x)
+        changed += GetPixel(rest.Get(), x, y) != GetPixel(hot.Get(), x, y);
+    }
+    EXPECT_GT(changed, 20) << static_cast<int>(kind);
+  }
+}
+
 TEST_F(ButtonsTest, ButtonIsHotOnceWhileTheMouseIsOverIt) {
   const HWND first = Add(SkinButtonKind::Push).window;
   const HWND second = Add(SkinButtonKind::Push).window;

@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "skin/windows/frame_sizing.h"
 #include "skin/windows/title_button_fade.h"
+#include "skin/windows/title_button_painter.h"
 #include "skin/windows/title_buttons.h"
 #include "tests/skin/windows/frame_fixture.h"
 #include "tests/support/desktop.h"
@@ -141,6 +142,8 @@ TEST_F(Frame, AGlowFadesInAndOutInEightStepsAndLeavesNothingBehind) {
   const COLORREF full = top(2);
   tick();
   EXPECT_EQ(top(2), full);
+  RedrawTitleButton(*record, 2, 240);
+  EXPECT_EQ(top(2), full) << "the glow ends short of its full alpha, 240";
 
   SendMouse(window, WM_MOUSEMOVE, OnButton(window, 1));
   for (int step = 0; step < 4; ++step) tick();

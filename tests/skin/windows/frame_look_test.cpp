@@ -1,4 +1,5 @@
 // What a skinned window looks like, read from the screen.
+#include <algorithm>
 #include <thread>
 
 #include "platform/window.h"
@@ -167,6 +168,20 @@ TEST_F(Look, UnderAMenuBarTheWholeFrameShowsAndControlsLineUpWithIt) {
   EXPECT_EQ(PixelOf(window, {200, 299}), PixelOf(window, {0, 250}));
   EXPECT_EQ(PixelOf(window, {200, menuHeight / 2}), GetSysColor(COLOR_MENU));
   SaveScreenshot("frame_under_menu", window);
+}
+
+TEST_F(Look, TheTitleIsInItsTextColourInsideItsShadow) {
+  const HWND window = ShowSkinned();
+  ASSERT_TRUE(Skin().SetTitleTextStyle(window, {.textColor = kPureRed, .shadowColor = kPureGreen}));
+  SetWindowTextA(window, "第一章 夜雨");
+  constexpr RECT kTitle{28, 3, 355, 25};
+  EXPECT_TRUE(Gains(window, kTitle, kPureRed)) << "no letter is in the text colour";
+  // The shadow is laid on faintly, so it only leans towards its colour.
+  const auto greenish = [](COLORREF pixel) {
+    return GetGValue(pixel) > std::max(GetRValue(pixel), GetBValue(pixel)) + 40;
+  };
+  EXPECT_TRUE(WaitUntil([&] { return CountPixels(window, kTitle, greenish) > 20; }))
+      << "no shadow is in the shadow colour";
 }
 
 TEST_F(Look, ALongTitleKeepsToOneLineAndLeavesNoRemains) {
