@@ -2,6 +2,8 @@
 
 #include <winternl.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -17,6 +19,11 @@ namespace {
 
 // Lets each input event arrive before the next is made.
 constexpr int kInputPauseMs = 30;
+
+constexpr int kFaultWaitMs = 60'000;
+constexpr int kWaitAfterAFaultMs = 2'000;
+// Set when a wait of kFaultWaitMs has run out in the running test.
+std::atomic<bool> aWaitRanOut = false;
 
 POINT OnScreen(HWND window, POINT point) {
   const RECT rect = platform::WindowRectOf(window);
@@ -55,6 +62,17 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
   }
   return true;
 }
+
+bool WaitUntil(const std::function<bool()>& condition) {
+  if (aWaitRanOut) return WaitUntil(condition, kWaitAfterAFaultMs);
+  if (WaitUntil(condition, kFaultWaitMs)) return true;
+  std::printf("A wait of %d s ran out: the rest of this test waits %d s at most each time.\n",
+              kFaultWaitMs / 1000, kWaitAfterAFaultMs / 1000);
+  aWaitRanOut = true;
+  return false;
+}
+
+void ForgetRunOutWaits() { aWaitRanOut = false; }
 
 POINT CentreOf(HWND window) {
   const RECT rect = platform::WindowRectOf(window);

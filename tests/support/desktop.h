@@ -12,10 +12,16 @@
 namespace test {
 
 // Both keep this thread's windows responsive. Pumping for a time is no way to wait for something:
-// wait for it. Waiting gives up after a time that only a fault reaches, even on a machine so busy
-// that the program runs many times slower than alone.
+// wait for it.
 void Pump(int milliseconds = 0);
-[[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 60'000);
+// Gives up after a time that only a fault reaches, even on a machine so busy that the program runs
+// many times slower than alone. Once such a wait has run out, the test has failed, and its later
+// waits give up after a few seconds, so that one fault does not cost a minute for each of them.
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+// Gives up after the time given, which may be part of what the test expects.
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int milliseconds);
+// Gives the next test its full waits again.
+void ForgetRunOutWaits();
 
 // Points are relative to the window's top-left corner.
 POINT CentreOf(HWND window);

@@ -193,7 +193,9 @@ TEST_F(Frame, ATitleStartsTheSystemsMoveAndAnEdgeFollowsTheMouse) {
   EXPECT_EQ(moves, 1);
 
   const RECT before = WindowRectOf(window);
-  // The moves wait in the queue behind the press, so they reach the system's sizing loop in turn.
+  // The move waits in the queue behind the press, so it reaches the system's sizing loop. It is
+  // one step: Wine folds a move into one that the loop is still taking from the queue, where it
+  // is lost, so on a busy machine a drag of many quick steps could end at any one of them.
   const std::jthread hand(
       [corner = POINT{before.right - 2, before.bottom - 2}, ui = GetCurrentThreadId()] {
         SetCursorPos(corner.x, corner.y);
@@ -202,10 +204,8 @@ TEST_F(Frame, ATitleStartsTheSystemsMoveAndAnEdgeFollowsTheMouse) {
           GUITHREADINFO state{.cbSize = sizeof state};
           return GetGUIThreadInfo(ui, &state) && (state.flags & GUI_INMOVESIZE);
         })) << "the press starts the sizing";
-        for (int step = 1; step <= 10; ++step) {
-          SetCursorPos(corner.x + 5 * step, corner.y + 2 * step);
-          mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
-        }
+        SetCursorPos(corner.x + 50, corner.y + 20);
+        mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
         MouseUp();
       });
   EXPECT_TRUE(WaitUntil([&] { return WindowRectOf(window).right == before.right + 50; }));

@@ -17,6 +17,41 @@ void Append(platform::Bytes& bytes, const Value& value) {
   bytes.insert(bytes.end(), first, first + sizeof value);
 }
 
+// When the window manager takes in a window that has just been shown, Wine can take the corner of
+// the manager's new frame, before the frame has moved, for the window's place: the window then
+// believes it lies at (0, 0) while the screen shows it where it was put, and it stays so. Asking
+// for the place again brings the two together.
+bool KeepsItsPlace(HWND window, const RECT& placed) {
+  const RECT now = platform::WindowRectOf(window);
+  if (EqualRect(&now, &placed)) return true;
+  SetWindowPos(window, nullptr, placed.left, placed.top, platform::Width(placed),
+               platform::Height(placed), SWP_NOZORDER | SWP_NOACTIVATE);
+  return false;
+}
+
+// Whether the screen, where the window believes it is, shows its back buffer at the middle of each
+// edge and above the bottom wherever no child covers them. A window that is not there shows the
+// desktop at one edge at least.
+bool ShowsBackBuffer(HWND window) {
+  const skin::RecordPtr record = skin::RecordOf(window);
+  const HDC buffer = record->backBufferDC.Get();
+  const auto [width, height] = skin::SizeOf(buffer);
+  const platform::WindowDc screen(nullptr);
+  for (const POINT point : {POINT{1, height / 2},
+                            {width - 2, height / 2},
+                            {width / 2, 1},
+                            {width / 2, height - 2},
+                            {width / 2, height - 40}}) {
+    if (ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE) != window) continue;
+    POINT onScreen = point;
+    ClientToScreen(window, &onScreen);
+    if (GetPixel(screen.Get(), onScreen.x, onScreen.y) != GetPixel(buffer, point.x, point.y)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 platform::Bytes StripedPicture(int width, int height, std::initializer_list<COLORREF> stripes) {
@@ -86,13 +121,9 @@ HWND FrameFixture::MakeFrame(DWORD style, HMENU menu) {
 }
 
 void FrameFixture::Show(HWND window) {
+  const RECT placed = platform::WindowRectOf(window);
   ShowWindow(window, SW_SHOW);
-  const POINT clearOfChildren{CentreOf(window).x, platform::ClientRectOf(window).bottom - 40};
-  EXPECT_TRUE(WaitUntil([&] {
-    const skin::RecordPtr record = skin::RecordOf(window);
-    return PixelOf(window, clearOfChildren) ==
-           GetPixel(record->backBufferDC.Get(), clearOfChildren.x, clearOfChildren.y);
-  }));
+  EXPECT_TRUE(WaitUntil([&] { return KeepsItsPlace(window, placed) && ShowsBackBuffer(window); }));
   Pump();
 }
 

@@ -263,6 +263,19 @@ TEST_F(Panel, ItemsAreDrawnAloneAndAnIndexOutOfRangeDoesNothing) {
   SaveScreenshot("image_panel_items", Frame());
 }
 
+// A picture drawn at once while the window is away reaches the screen through the panel's cache,
+// which keeps it for the window's return.
+TEST_F(Panel, APictureDrawnAtOnceWhileTheWindowIsAwayShowsWhenItComesBack) {
+  const HWND window = MakePanel();
+  ImagePanel panel;
+  panel.Attach(window);
+  EXPECT_TRUE(ShowsAlone(window, {0, 0, 200, 100}, kThemeColor));
+  ShowWindow(Frame(), SW_HIDE);
+  EXPECT_EQ(panel.AddImage(SolidPicture(20, 10, kPureGreen), {.x = 10, .y = 10}, true), 1);
+  Show(Frame());
+  EXPECT_TRUE(ShowsAlone(window, {11, 11, 29, 19}, kPureGreen));
+}
+
 TEST_F(Panel, TheMouseComesAndGoesAndTheWindowsEndForgetsEverything) {
   const HWND window = MakePanel();
   ImagePanel panel;
