@@ -144,12 +144,14 @@ class Desk {
   // Returns when the program has dealt with all the input so far.
   void Settle() const {
     int prompt = 0;
-    (void)test::WaitUntil([&] {
-      const ULONGLONG asked = GetTickCount64();
-      SendMessageTimeoutW(main_, WM_NULL, 0, 0, 0, 5000, nullptr);
-      prompt = GetTickCount64() - asked <= 20 ? prompt + 1 : 0;
-      return prompt == 3;
-    });
+    (void)test::WaitUntil(
+        [&] {
+          const ULONGLONG asked = GetTickCount64();
+          SendMessageTimeoutW(main_, WM_NULL, 0, 0, 0, 5000, nullptr);
+          prompt = GetTickCount64() - asked <= 20 ? prompt + 1 : 0;
+          return prompt == 3;
+        },
+        60'000);  // a busy program is not at fault
   }
   // The first visible window that is not the main window and passes the test.
   HWND WaitForWindow(const std::function<bool(HWND)>& wanted) const {

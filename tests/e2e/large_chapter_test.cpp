@@ -16,6 +16,9 @@ namespace {
 
 using LargeChapter = Desk;
 
+// Wine's edit takes a minute and more to lay out a chapter of this size.
+constexpr int kOpeningMs = 600'000;
+
 // What the editors may hold and what the program may open are one limit: a chapter of just that
 // size opens, takes nothing more by key or paste, and opens again once saved.
 TEST_F(LargeChapter, AChapterAtTheLimitOpensTakesNoMoreAndOpensAgainOnceSaved) {
@@ -27,7 +30,7 @@ TEST_F(LargeChapter, AChapterAtTheLimitOpensTakesNoMoreAndOpensAgainOnceSaved) {
   program.Start();
   program.OpenChapter(0);
   const auto length = [&] { return SendMessageW(Editor(), WM_GETTEXTLENGTH, 0, 0); };
-  ASSERT_TRUE(WaitUntil([&] { return length() > 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return length() > 0; }, kOpeningMs));
   const LRESULT full = length();
 
   Click(Editor());
@@ -58,7 +61,8 @@ TEST_F(LargeChapter, AChapterAtTheLimitOpensTakesNoMoreAndOpensAgainOnceSaved) {
 
   program.Start();
   program.OpenChapter(0);
-  EXPECT_TRUE(WaitUntil([&] { return length() == full - 1; })) << "the saved chapter did not open";
+  EXPECT_TRUE(WaitUntil([&] { return length() == full - 1; }, kOpeningMs))
+      << "the saved chapter did not open";
   EXPECT_EQ(program.Quit(), 0u);
 }
 
@@ -74,7 +78,7 @@ TEST_F(LargeChapter, AChapterTooLongForANewEditorKeepsTheOldOne) {
   program.Start();
   program.OpenChapter(0);
   const auto length = [&] { return SendMessageW(Editor(), WM_GETTEXTLENGTH, 0, 0); };
-  ASSERT_TRUE(WaitUntil([&] { return length() > 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return length() > 0; }, kOpeningMs));
   const LRESULT shown = length();
   // Chosen without Enter, whose character would wait in the queue and close the box at once.
   Click(program.Control(kAlignCombo));

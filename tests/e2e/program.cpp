@@ -195,19 +195,25 @@ void Program::Answer(std::string_view words, int button) const {
   Settle();
 }
 
+// A program busy for longer (opening a chapter of tens of megabytes, say) is not at fault: the test
+// goes on, and its own waits tell.
+constexpr int kLongestSettleMs = 60'000;
+
 void Program::Settle() const {
   // A thread takes sent messages before queued input, and paints last of all. Several answers in a
   // row that come at once mean that it has nothing else to do.
   constexpr int kPromptAnswers = 3;
   constexpr ULONGLONG kPromptMs = 20;
   int prompt = 0;
-  (void)WaitUntil([&] {
-    const std::vector<HWND> windows = Windows();
-    const ULONGLONG asked = GetTickCount64();
-    SendMessageTimeoutW(windows.empty() ? main_ : windows[0], WM_NULL, 0, 0, 0, 5000, nullptr);
-    prompt = GetTickCount64() - asked <= kPromptMs ? prompt + 1 : 0;
-    return prompt == kPromptAnswers;
-  });
+  (void)WaitUntil(
+      [&] {
+        const std::vector<HWND> windows = Windows();
+        const ULONGLONG asked = GetTickCount64();
+        SendMessageTimeoutW(windows.empty() ? main_ : windows[0], WM_NULL, 0, 0, 0, 5000, nullptr);
+        prompt = GetTickCount64() - asked <= kPromptMs ? prompt + 1 : 0;
+        return prompt == kPromptAnswers;
+      },
+      kLongestSettleMs);
 }
 
 void Program::SettleAndPaint() const {
@@ -222,11 +228,13 @@ void Program::SettleAndPaint() const {
   };
   constexpr int kSteadyLooks = 3;
   int steady = 0;
-  (void)WaitUntil([&] {
-    Settle();
-    steady = waitingForPaint() ? 0 : steady + 1;
-    return steady == kSteadyLooks;
-  });
+  (void)WaitUntil(
+      [&] {
+        Settle();
+        steady = waitingForPaint() ? 0 : steady + 1;
+        return steady == kSteadyLooks;
+      },
+      kLongestSettleMs);
 }
 
 POINT Program::TreeRow(int row) const {
