@@ -487,8 +487,8 @@ TEST_F(Desk, CtrlSLeavesTheKeysOfAMessageBoxToIt) {
   }
   {
     // All of them wait in the queue when the program looks again, as when it is busy.
-    const platform::OwnedHandle thread(
-        OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(program.Main(), nullptr)));
+    const platform::OwnedHandle thread(OpenThread(
+        THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(program.Main(), nullptr)));
     ASSERT_NE(SuspendThread(thread.Get()), static_cast<DWORD>(-1));
     const UINT sent = SendInput(keys.size(), keys.data(), sizeof(INPUT));
     Pump(200);
