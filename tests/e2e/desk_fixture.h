@@ -14,18 +14,6 @@
 
 namespace test {
 
-inline void PutOnClipboard(std::wstring_view text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  auto* const units = static_cast<wchar_t*>(GlobalLock(memory));
-  text.copy(units, text.size());
-  units[text.size()] = L'\0';
-  GlobalUnlock(memory);
-  SetClipboardData(CF_UNICODETEXT, memory);
-  CloseClipboard();
-}
-
 class Desk : public testing::Test {
  protected:
   std::string Read(const std::string& file) const { return program.Folder().Read(file); }

@@ -126,6 +126,19 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
 
 }  // namespace
 
+void PutOnClipboard(std::wstring_view text) {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  if (auto* const units = memory ? static_cast<wchar_t*>(GlobalLock(memory)) : nullptr) {
+    text.copy(units, text.size());
+    units[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+  }
+  CloseClipboard();
+}
+
 std::string TextOfBoxShownBy(const std::function<void()>& show) {
   boxText.clear();
   const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);

@@ -34,6 +34,9 @@ void Click(HWND window);
 void DoubleClick(HWND window, POINT point);
 void RightClick(HWND window, POINT point);
 
+// Puts the text on the clipboard, as another program copying it would.
+void PutOnClipboard(std::wstring_view text);
+
 // Runs `show`, which puts up a plain message box of this thread, answers the box with OK and gives
 // its text; the empty text when no box came.
 std::string TextOfBoxShownBy(const std::function<void()>& show);

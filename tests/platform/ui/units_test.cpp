@@ -231,18 +231,6 @@ TEST_F(Units, AnEditIsReadThroughItsBufferOnlyWhenItIsInsideNoOperationOfItsOwn)
   EXPECT_TRUE(WaitUntil([&] { return reading->afterwards == std::vector{lines}; }));
 }
 
-void PutOnClipboard(HWND owner, std::wstring_view text) {
-  ASSERT_TRUE(OpenClipboard(owner));
-  EmptyClipboard();
-  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  auto* const units = static_cast<wchar_t*>(GlobalLock(memory));
-  text.copy(units, text.size());
-  units[text.size()] = L'\0';
-  GlobalUnlock(memory);
-  SetClipboardData(CF_UNICODETEXT, memory);
-  CloseClipboard();
-}
-
 TEST_F(Units, ControlCharactersEditAsTheSystemDoesAndAPasteIsStillMadeGbk) {
   platform::EditBox& chapter = form->chapter;
   chapter.SetText("夜色\r\n灯下");
@@ -255,7 +243,7 @@ TEST_F(Units, ControlCharactersEditAsTheSystemDoesAndAPasteIsStillMadeGbk) {
   EXPECT_TRUE(WaitUntil([&] { return form->changes == 1; }));  // one event for both
 
   // Ctrl+V reaches the control as a character too, and what it pastes is shown as it will be saved.
-  PutOnClipboard(form->Handle(), L"灯\uD55C");  // a Hangul syllable, which GBK lacks
+  PutOnClipboard(L"灯\uD55C");  // a Hangul syllable, which GBK lacks
   form->line.SetText("");
   SendMessageW(form->line.Handle(), WM_CHAR, 0x16, 0);
   EXPECT_TRUE(WaitUntil([&] { return platform::WideTextOf(form->line.Handle()) == L"灯?"; }));
@@ -285,7 +273,7 @@ TEST_F(Units, AnEditWithALimitTakesOnlyWhatKeepsItsGbkTextWithinIt) {
   };
   const auto paste = [&](std::wstring_view text) {
     return [&, text] {
-      PutOnClipboard(limited->Handle(), text);
+      PutOnClipboard(text);
       SendMessageW(edit.Handle(), WM_CHAR, 0x16, 0);
     };
   };
