@@ -7,6 +7,9 @@ namespace {
 
 // Posted by the help window to itself, to take back the keyboard that its owner took.
 constexpr UINT kTakeBackKeyboardMessage = WM_APP + 6;
+// A window manager hands the keyboard on within moments of the help's coming; after that it is the
+// writer who went to the main window (by Alt+Tab, say), and stays there.
+constexpr ULONGLONG kTakeBackWithinMs = 5'000;
 
 // By the thread's own record: a click that activated the owner is still down when the message
 // posted in its course is read, since a posted message comes before the button's release.
@@ -26,7 +29,10 @@ HelpWindow::HelpWindow(const Form& owner, std::string document)
       document_(std::move(document)),
       超文本浏览框1(*this, {0, 0, 784, 560}, {}) {}
 
-void HelpWindow::OnCreated() { 超文本浏览框1.SetAddress(document_); }
+void HelpWindow::OnCreated() {
+  openedAt_ = GetTickCount64();
+  超文本浏览框1.SetAddress(document_);
+}
 
 LRESULT HelpWindow::HandleMessage(const platform::Message& message) {
   switch (message.id) {
@@ -42,7 +48,10 @@ LRESULT HelpWindow::HandleMessage(const platform::Message& message) {
 // it puts the owner on the screen: at the first start the help opens while the owner is still
 // hidden. The help takes it back, once, so that Esc closes it as the writer was told.
 void HelpWindow::OnLeft(HWND activated) {
-  if (tookBackKeyboard_ || activated != GetWindow(Handle(), GW_OWNER)) return;
+  if (tookBackKeyboard_ || GetTickCount64() - openedAt_ > kTakeBackWithinMs ||
+      activated != GetWindow(Handle(), GW_OWNER)) {
+    return;
+  }
   tookBackKeyboard_ = true;
   PostMessageW(Handle(), kTakeBackKeyboardMessage, 0, 0);
 }

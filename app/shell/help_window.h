@@ -20,6 +20,7 @@ class HelpWindow : public platform::Form {
 
   const std::string document_;
   bool tookBackKeyboard_ = false;
+  ULONGLONG openedAt_ = 0;
   platform::HtmlViewer 超文本浏览框1;
 };
 

@@ -61,17 +61,18 @@ void EditBox::SetText(std::string_view text) { (void)Hold(text); }
 
 bool EditBox::Hold(std::string_view text) {
   const std::wstring wide = ToWide(text);
+  std::size_t bytes = 0;
   {
     // Only a single-line control reports this change by itself.
     const ScopedValue silent(change_, Change::Silent);
     // Emptied first: a control short of memory keeps the text it had, which may be as long.
     Send(WM_SETTEXT, 0, L"");
     Send(WM_SETTEXT, 0, wide.c_str());
-    ReplaceForeignCharacters();  // what bytes that are not GBK were turned into
+    bytes = ReplaceForeignCharacters();  // what bytes that are not GBK were turned into
   }
   Invalidate();
   RaiseChangedLater();
-  bytesAtMost_ = text.size();  // what GBK could not hold has become shorter
+  bytesAtMost_ = bytes;
   return static_cast<std::size_t>(Send(WM_GETTEXTLENGTH)) == wide.size();
 }
 
@@ -149,7 +150,7 @@ void EditBox::ApplyFont() {
 LRESULT EditBox::HandleMessage(const Message& message) {
   switch (message.id) {
     case kChangeOverMessage: OnChangeOver(); return 0;
-    case kLimitReachedMessage: Raise(onLimitReached_, message.wParam != 0); return 0;
+    case kLimitReachedMessage: OnLimitReached(message.wParam != 0); return 0;
     case WM_CHAR:
     case WM_IME_CHAR: return OnCharacter(message);
     case WM_PASTE: return OnPaste(message);
@@ -270,25 +271,35 @@ void EditBox::OnChangeOver() {
   changePending_ = false;
   if (std::exchange(lookAgain_, false)) {
     const ScopedValue silent(change_, Change::Silent);
-    MeasureAgain();
-    ReplaceForeignCharacters();
+    Measured(ReplaceForeignCharacters());
   }
   Raise(onChanged_);
 }
 
 // After a change of another kind than typing or pasting here: an undo or a cut, and what comes in
 // without a check, such as an input method's text. That can take the text past the limit, which
-// is then told, since the writer can still take some out before it is saved.
-void EditBox::MeasureAgain() {
+// is then told, since the writer can still take some out before it is saved; one such message is
+// up at a time.
+void EditBox::Measured(std::size_t bytes) {
   if (byteLimit_ == 0) return;
-  bytesAtMost_ = FromWide(WideTextOf(Handle())).size();
-  if (*bytesAtMost_ > byteLimit_) PostMessageW(Handle(), kLimitReachedMessage, TRUE, 0);
+  bytesAtMost_ = bytes;
+  if (bytes > byteLimit_ && !tellingPassed_ && !std::exchange(passedPending_, true)) {
+    PostMessageW(Handle(), kLimitReachedMessage, TRUE, 0);
+  }
 }
 
-void EditBox::ReplaceForeignCharacters() {
+void EditBox::OnLimitReached(bool passed) {
+  if (!passed) return Raise(onLimitReached_, false);
+  passedPending_ = false;
+  const ScopedValue telling(tellingPassed_, true);
+  Raise(onLimitReached_, true);
+}
+
+std::size_t EditBox::ReplaceForeignCharacters() {
   const std::wstring shown = WideTextOf(Handle());
-  const std::wstring saved = AsSaved(shown);
-  if (saved == shown) return;
+  const std::string asGbk = FromWide(shown);
+  const std::wstring saved = ToWide(asGbk);
+  if (saved == shown) return asGbk.size();
 
   DWORD caret = 0;
   Send(EM_GETSEL, 0, &caret);
@@ -297,6 +308,7 @@ void EditBox::ReplaceForeignCharacters() {
   Send(WM_SETTEXT, 0, saved.c_str());
   if (multiLine_) Send(EM_LINESCROLL, 0, firstLine);
   Send(EM_SETSEL, newCaret, static_cast<LPARAM>(newCaret));
+  return asGbk.size();
 }
 
 }  // namespace platform

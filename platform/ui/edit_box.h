@@ -94,10 +94,12 @@ class EditBox : public Unit {
   // the limit's event, later, when they would not.
   bool Fits(std::size_t added);
   bool FitsOrFails(std::size_t added);
-  void MeasureAgain();
+  void Measured(std::size_t bytes);
+  void OnLimitReached(bool passed);
   std::size_t SelectedBytes() const;
   bool PasteAsGbk();
-  void ReplaceForeignCharacters();
+  // Gives what the text then takes as GBK.
+  std::size_t ReplaceForeignCharacters();
   void ApplyFont();
 
   bool multiLine_;
@@ -109,6 +111,9 @@ class EditBox : public Unit {
   std::size_t byteLimit_;
   // No less than what the text takes as GBK; empty when it has to be measured again.
   std::optional<std::size_t> bytesAtMost_ = 0;
+  // Of the message that the text went past the limit: posted, and on the screen.
+  bool passedPending_ = false;
+  bool tellingPassed_ = false;
   LetterCase letterCase_ = LetterCase::AsTyped;
   Font font_;
   OwnedFont fontHandle_;

@@ -344,6 +344,12 @@ TEST_F(Units, AnEditWithALimitTakesOnlyWhatKeepsItsGbkTextWithinIt) {
   EXPECT_TRUE(WaitUntil([&] { return limited->toldPassed == 1; }));
   EXPECT_EQ(edit.Text(), "夜色月！\r\n灯好");
   EXPECT_EQ(limited->told, 7);
+  // Told again at the next such change while the text is still too long, but only then.
+  SendMessageW(edit.Handle(), WM_CHAR, L'\b', 0);
+  Pump(100);
+  EXPECT_EQ(limited->toldPassed, 1);
+  SendMessageW(edit.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"！"));
+  EXPECT_TRUE(WaitUntil([&] { return limited->toldPassed == 2; }));
 }
 
 // Handlers that stop halfway, once each: what the form and the edit keep for the length of one
