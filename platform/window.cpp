@@ -34,8 +34,4 @@ std::wstring WideTextOf(HWND window) {
 
 std::string TextOf(HWND window) { return FromWide(WideTextOf(window)); }
 
-std::string EditTextOf(HWND edit) {
-  return ReadEditText(edit, [](std::wstring_view text) { return FromWide(text); });
-}
-
 }  // namespace platform

@@ -47,12 +47,28 @@ void TellNotShown(HWND owner, const std::string& path, EarlierChapter earlier) {
   platform::ShowMessageBox(owner, text, MB_ICONWARNING);
 }
 
-void TellEditorFull(HWND owner, bool passed) {
-  const std::string text =
-      passed ? "编辑框中的文字已超过" + Megabytes() + "，\r\n请删去一些，否则保存后将无法重新打开。"
-             : "编辑框中的文字最多" + Megabytes() +
-                   "，\r\n再多就无法在保存后重新打开。\r\n刚才输入或粘贴的文字没有加入。";
-  platform::ShowMessageBox(owner, text, MB_ICONWARNING);
+void TellEditorFull(HWND owner, platform::EditBox::LimitNews news) {
+  using enum platform::EditBox::LimitNews;
+  if (news == Passed) {
+    return (void)platform::ShowMessageBox(
+        owner,
+        "编辑框中的文字已超过" + Megabytes() + "，\r\n请删去一些，否则保存后将无法重新打开。",
+        MB_ICONWARNING);
+  }
+  const char* const refused = news == Typed    ? "刚才输入的文字没有加入。"
+                              : news == Pasted ? "刚才粘贴的文字没有加入。"
+                                               : "没有替换，正文保持原样。";
+  platform::ShowMessageBox(
+      owner,
+      "编辑框中的文字最多" + Megabytes() + "，\r\n再多就无法在保存后重新打开。\r\n" + refused,
+      MB_ICONWARNING);
+}
+
+void TellAlignmentKept(HWND owner) {
+  platform::ShowMessageBox(owner,
+                           "内存不足，正文无法换成这种对齐方式，仍按原来的方式对齐。\r\n"
+                           "编辑框中的文字保持原样，可以继续编辑和保存。",
+                           MB_ICONWARNING);
 }
 
 void TellReplacedTooLarge(HWND owner) {

@@ -5,6 +5,7 @@
 
 #include "app/common/program_files.h"
 #include "platform/failure.h"
+#include "platform/ui/edit_box.h"
 
 namespace app {
 
@@ -22,9 +23,11 @@ bool AskToGoOnUnsaved(HWND owner, const Paths& paths);
 enum class EarlierChapter { None, StaysOpen, Closed };
 // For a chapter that the editors could not take.
 void TellNotShown(HWND owner, const std::string& path, EarlierChapter earlier);
-// For a key or a paste that an editor refused, since it would then hold more than it can open, or
-// for text that took it past that by another way in (`passed`).
-void TellEditorFull(HWND owner, bool passed);
+// For what an editor refused, since it would then hold more than it can open, or for text that
+// took it past that by another way in.
+void TellEditorFull(HWND owner, platform::EditBox::LimitNews news);
+// For a new alignment that the chapter could not take, for want of memory to make its editor again.
+void TellAlignmentKept(HWND owner);
 // For a replace all whose result the chapter editor could not hold.
 void TellReplacedTooLarge(HWND owner);
 // For what a boundary caught: what the writer was doing has failed. Whether the editors are still

@@ -28,6 +28,7 @@ class MainWindow : public SkinnedForm {
   ~MainWindow() override;
 
  private:
+  LRESULT HandleMessage(const platform::Message& message) override;
   struct Controls;
 
   // The window
@@ -101,11 +102,12 @@ class MainWindow : public SkinnedForm {
   void ApplyFace();
   void ApplySize();
   void ApplyAlignment();
+  void TellAlignmentKept();
   void ApplyLetterCase();
   void OnEditorChanged();
   void OnEditorDoubleClick();
   void OnClearClicked();
-  void OnEditorFull(bool passed);
+  void OnEditorFull(platform::EditBox::LimitNews news);
   void ShowCurrentCount();
 
   const ProgramFiles files_;

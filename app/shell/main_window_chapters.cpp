@@ -84,7 +84,9 @@ void MainWindow::SaveAll() { ReportUnsaved(WriteAll().All()); }
 // The keys can close the window, which the hot key's procedure would not live through.
 void MainWindow::OnSaveHotKey() {
   const std::shared_ptr<Form> alive = shared_from_this();
-  platform::DispatchQueuedKeys(Handle(), kKeysBeforeSave);
+  // The hot key's message bears the time of its key press: what was typed later is not in this
+  // save.
+  platform::DispatchQueuedKeys(Handle(), kKeysBeforeSave, static_cast<DWORD>(GetMessageTime()));
   if (IsLoaded()) SaveAll();
 }
 

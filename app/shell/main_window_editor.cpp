@@ -1,4 +1,7 @@
 // The main window's formatting bar and character count.
+#include <new>
+
+#include "app/common/file_messages.h"
 #include "app/editor/character_count.h"
 #include "app/editor/fonts.h"
 #include "app/shell/main_form.h"
@@ -14,6 +17,9 @@ namespace {
 
 using platform::EditBox;
 using platform::PicBox;
+
+// Posted to the main window when the chapter could not take a new alignment.
+constexpr UINT kAlignmentKeptMessage = WM_APP + 7;
 
 int DefaultFaceIndex(const platform::ComboBox& faces) {
   constexpr int kWithoutSongTi = 127;
@@ -86,13 +92,25 @@ void MainWindow::ApplyAlignment() {
   platform::ComboBox& choice = form_->组合框对齐;
   try {
     if (!chapter.SetAlignment(static_cast<EditBox::Alignment>(choice.SelectedIndex()))) return;
+  } catch (const std::bad_alloc&) {
+    // The chapter keeps the alignment it has, and the combo says so. The writer is told every time
+    // this is tried, not once a run as a failure is, and once the combo's choice is over.
+    choice.Select(static_cast<int>(chapter.GetAlignment()));
+    PostMessageW(Handle(), kAlignmentKeptMessage, 0, 0);
+    return;
   } catch (...) {
-    // The chapter keeps the alignment it has, and the combo says so.
     choice.Select(static_cast<int>(chapter.GetAlignment()));
     throw;
   }
   skin::GlobalWindowSkin().SkinNewEdit(chapter.Handle());
   skin::GlobalWindowSkin().SetControlTextColor(chapter.Handle(), form_->颜色选择器字体颜色.Color());
+}
+
+void MainWindow::TellAlignmentKept() { app::TellAlignmentKept(Handle()); }
+
+LRESULT MainWindow::HandleMessage(const platform::Message& message) {
+  if (message.id == kAlignmentKeptMessage) return TellAlignmentKept(), 0;
+  return SkinnedForm::HandleMessage(message);
 }
 
 void MainWindow::ApplyLetterCase() {
@@ -158,7 +176,7 @@ void MainWindow::OnEditorChanged() {
   if (target.messageDue) platform::ShowMessageBox(Handle(), "今日已达标！请注意休息！");
 }
 
-void MainWindow::OnEditorFull(bool passed) { TellEditorFull(Handle(), passed); }
+void MainWindow::OnEditorFull(EditBox::LimitNews news) { TellEditorFull(Handle(), news); }
 
 void MainWindow::ShowCurrentCount() { form_->标签当前数字.SetText(desk_.CountText()); }
 

@@ -57,6 +57,13 @@ EditBox::EditBox(UiWindow& parent, Bounds bounds, Settings settings)
   bytesAtMost_ = settings.text.size();
 }
 
+// A check that cannot be made, even of what would be added, keeps the text out: the system's own
+// handling of the message, which is what a failure would otherwise leave, would let it in.
+template <typename Added>
+bool EditBox::FitsOrFails(Added&& added, LimitNews refused) {
+  return Guarded([&] { return Fits(added(), refused); }, false);
+}
+
 void EditBox::SetText(std::string_view text) { (void)Hold(text); }
 
 bool EditBox::Hold(std::string_view text) {
@@ -70,6 +77,7 @@ bool EditBox::Hold(std::string_view text) {
     Send(WM_SETTEXT, 0, wide.c_str());
     bytes = ReplaceForeignCharacters();  // what bytes that are not GBK were turned into
   }
+  undoneLast_ = false;  // nothing is left to undo
   Invalidate();
   RaiseChangedLater();
   bytesAtMost_ = bytes;
@@ -99,9 +107,14 @@ void EditBox::Select(Selection selection) {
   Send(EM_SETSEL, start, static_cast<LPARAM>(end));
 }
 
-bool EditBox::ReplaceSelection(std::string_view text) {
-  if (!FitsOrFails(text.size())) return false;
-  Send(EM_REPLACESEL, TRUE, ToWide(text).c_str());
+bool EditBox::Replace(std::string_view text, LimitNews refused) {
+  if (!FitsOrFails([&] { return text.size(); }, refused)) return false;
+  const std::wstring wide = ToWide(text);
+  // The control joins a deletion to the one it can still undo when the two touch: a letter typed
+  // and undone at the end would come back with the text that clearing the chapter took.
+  Send(EM_EMPTYUNDOBUFFER);
+  undoneLast_ = false;
+  Send(EM_REPLACESEL, TRUE, wide.c_str());
   return true;
 }
 
@@ -150,18 +163,24 @@ void EditBox::ApplyFont() {
 LRESULT EditBox::HandleMessage(const Message& message) {
   switch (message.id) {
     case kChangeOverMessage: OnChangeOver(); return 0;
-    case kLimitReachedMessage: OnLimitReached(message.wParam != 0); return 0;
+    case kLimitReachedMessage: OnLimitReached(static_cast<LimitNews>(message.wParam)); return 0;
     case WM_CHAR:
     case WM_IME_CHAR: return OnCharacter(message);
+    case WM_UNICHAR: return OnUnicodeCharacter(message);
     case WM_PASTE: return OnPaste(message);
+    case WM_UNDO:
+    case EM_UNDO: return OnUndo(message);
     case WM_KEYDOWN:
       Raise(onKeyDown_, static_cast<int>(message.wParam));
-      // The control pastes for Shift+Insert by itself, without the message that is checked.
-      if (message.wParam == VK_INSERT && IsDown(VK_SHIFT) && !IsDown(VK_CONTROL)) {
+      // The control pastes for Shift+Insert, with Ctrl or without, by itself and without the
+      // message that is checked.
+      if (message.wParam == VK_DELETE) StartStepAfterUndo();
+      if (message.wParam == VK_INSERT && IsDown(VK_SHIFT)) {
         Send(WM_PASTE);
         return 0;
       }
       break;
+    case WM_DESTROY: TakeBackBuffer(); break;
     case WM_LBUTTONDBLCLK: {
       const LRESULT result = PassToControl(message);              // selects the word
       if (onDoubleClick_) Send(WM_LBUTTONUP, 0, message.lParam);  // or the mouse would drag it on
@@ -185,17 +204,19 @@ LRESULT EditBox::OnCharacter(Message message) {
   // Backspace and Enter bring in nothing that GBK cannot hold, so the whole text need not be looked
   // at again; other control characters can paste.
   const bool looked = character >= L' ' || character == L'\b' || character == L'\r';
+  constexpr wchar_t kCut = 0x18;  // Ctrl+X
+  if (looked || character == L'\t' || character == L'\n' || character == kCut) StartStepAfterUndo();
   if (!looked) {
     // Of the others, Tab and Ctrl+Enter put in a tab and a line break.
     const std::size_t inserted = character == L'\t' ? 1 : character == L'\n' ? 2 : 0;
-    return FitsOrFails(inserted) ? PassToControl(message) : 0;
+    return FitsOrFails([&] { return inserted; }, LimitNews::Typed) ? PassToControl(message) : 0;
   }
 
   if (character >= L' ') message.wParam = AsTyped(character, letterCase_);
   const std::size_t added = character == L'\b'                        ? 0
                             : character == L'\r' || character >= 0x80 ? 2
                                                                       : 1;
-  if (!FitsOrFails(added)) return 0;
+  if (!FitsOrFails([&] { return added; }, LimitNews::Typed)) return 0;
   const std::optional<std::size_t> before = bytesAtMost_;
   LRESULT result = 0;
   {
@@ -207,29 +228,61 @@ LRESULT EditBox::OnCharacter(Message message) {
   return result;
 }
 
+// Another way in for one character, which the control takes as it takes a typed one.
+LRESULT EditBox::OnUnicodeCharacter(const Message& message) {
+  if (message.wParam == UNICODE_NOCHAR) return TRUE;  // yes, these are understood here
+  // One beyond UTF-16's single units would come in as a pair, which GBK holds as one "?".
+  const WPARAM character = message.wParam > 0xFFFF ? L'?' : message.wParam;
+  OnCharacter({WM_CHAR, character, message.lParam});
+  return FALSE;
+}
+
 LRESULT EditBox::OnPaste(const Message& message) {
-  if (!FitsOrFails(FromWide(ClipboardText()).size())) return 0;
+  if (!FitsOrFails([] { return FromWide(ClipboardText()).size(); }, LimitNews::Pasted)) return 0;
+  StartStepAfterUndo();
   // Measured once the paste is over: the clipboard can change between two looks at it.
   if (!PasteAsGbk()) PassToControl(message);
   return 0;
 }
 
-// A check that cannot be made keeps the text out: the system's own handling of the message, which
-// is what a failure would otherwise leave, would let it in.
-bool EditBox::FitsOrFails(std::size_t added) {
-  return Guarded([&] { return Fits(added); }, false);
+// With nothing to undo, the control would put the caret on the first character and scroll there.
+LRESULT EditBox::OnUndo(const Message& message) {
+  if (!Send(EM_CANUNDO)) return FALSE;
+  const LRESULT result = PassToControl(message);
+  undoneLast_ = true;  // a second Ctrl+Z still undoes the undo
+  return result;
+}
+
+// A control that has lent its buffer leaves it to the program when it goes, under Wine (which reads
+// lending as handing the buffer over): the buffer of a long chapter stayed taken after each new
+// alignment. Given an empty one in its place, as the documented exchange of buffers goes, the
+// control frees that, and the program the one it had.
+void EditBox::TakeBackBuffer() {
+  if (!multiLine_) return;
+  const auto held = reinterpret_cast<HLOCAL>(Send(EM_GETHANDLE));
+  const HLOCAL empty = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(wchar_t));
+  if (!held || !empty) {
+    if (empty) LocalFree(empty);
+    return;
+  }
+  Send(EM_SETHANDLE, reinterpret_cast<WPARAM>(empty));
+  LocalFree(held);
+}
+
+void EditBox::StartStepAfterUndo() {
+  if (std::exchange(undoneLast_, false)) Send(EM_EMPTYUNDOBUFFER);
 }
 
 // Typing keeps a bound on the text's size up to date, so that a long chapter is measured again
 // only when the bound comes near the limit, or after a change of another kind.
-bool EditBox::Fits(std::size_t added) {
+bool EditBox::Fits(std::size_t added, LimitNews refused) {
   if (byteLimit_ == 0 || added == 0) return true;
   if (!bytesAtMost_ || *bytesAtMost_ + added > byteLimit_) bytesAtMost_ = ReadText(GbkBytes);
   if (*bytesAtMost_ + added <= byteLimit_ ||
       *bytesAtMost_ + added - SelectedBytes() <= byteLimit_) {
     return true;
   }
-  PostMessageW(Handle(), kLimitReachedMessage, 0, 0);
+  TellLater(refused);
   return false;
 }
 
@@ -246,7 +299,7 @@ std::size_t EditBox::SelectedBytes() const {
 bool EditBox::PasteAsGbk() {
   const std::wstring pasted = ClipboardText();
   if (!multiLine_ || AsSaved(pasted) == pasted) return false;
-  ReplaceSelection(FromWide(pasted));
+  (void)Replace(FromWide(pasted), LimitNews::Pasted);
   return true;
 }
 
@@ -271,7 +324,15 @@ void EditBox::OnChangeOver() {
   changePending_ = false;
   if (std::exchange(lookAgain_, false)) {
     const ScopedValue silent(change_, Change::Silent);
-    Measured(ReplaceForeignCharacters());
+    try {
+      Measured(ReplaceForeignCharacters());
+    } catch (const std::bad_alloc&) {
+      // The copy that is looked at failed. What the control holds is measured in its own buffer,
+      // so that a text gone past the limit is still told, and the failure then goes on to be told.
+      Measured(ReadText(GbkBytes));
+      Raise(onChanged_);
+      throw;
+    }
   }
   Raise(onChanged_);
 }
@@ -283,16 +344,20 @@ void EditBox::OnChangeOver() {
 void EditBox::Measured(std::size_t bytes) {
   if (byteLimit_ == 0) return;
   bytesAtMost_ = bytes;
-  if (bytes > byteLimit_ && !tellingPassed_ && !std::exchange(passedPending_, true)) {
-    PostMessageW(Handle(), kLimitReachedMessage, TRUE, 0);
-  }
+  if (bytes > byteLimit_) TellLater(LimitNews::Passed);
 }
 
-void EditBox::OnLimitReached(bool passed) {
-  if (!passed) return Raise(onLimitReached_, false);
-  passedPending_ = false;
-  const ScopedValue telling(tellingPassed_, true);
-  Raise(onLimitReached_, true);
+// Keys that wait in the queue would each be turned away, and a message box that tells of one lets
+// the next one in: one event at a time tells of them all.
+void EditBox::TellLater(LimitNews news) {
+  if (tellingLimit_ || limitPending_) return;
+  limitPending_ = PostMessageW(Handle(), kLimitReachedMessage, static_cast<WPARAM>(news), 0);
+}
+
+void EditBox::OnLimitReached(LimitNews news) {
+  limitPending_ = false;
+  const ScopedValue telling(tellingLimit_, true);
+  Raise(onLimitReached_, news);
 }
 
 std::size_t EditBox::ReplaceForeignCharacters() {

@@ -27,19 +27,24 @@ class EditBox : public Unit {
     bool operator==(const Selection&) const = default;
   };
 
+  // What the limit turned away, or that the text went past it by a way that is not checked first.
+  enum class LimitNews { Typed, Pasted, Replaced, Passed };
+
   struct Settings {
     std::string_view text;
     bool multiLine = false;  // wraps, and scrolls vertically
     bool disabled = false;
     // The most the text may take as GBK, as it would be saved; 0 for no limit. What would go past
     // it is not typed, pasted or put in place of the selection, and the event below comes once that
-    // key has been dealt with, with false. It comes with true when the text has gone past it by
-    // other means (an input method's text is not checked before it comes in).
+    // key has been dealt with, saying which it was. It comes with `Passed` when the text has gone
+    // past it by other means (an input method's text is not checked before it comes in). One such
+    // event is waiting or being handled at a time: what the limit meets meanwhile is not told
+    // again.
     std::size_t byteLimit = 0;
     Event<> onChanged;
     Event<> onDoubleClick;
     Event<int> onKeyDown;
-    Event<bool> onLimitReached;
+    Event<LimitNews> onLimitReached;
   };
 
   EditBox(UiWindow& parent, Bounds bounds, Settings settings);
@@ -51,9 +56,26 @@ class EditBox : public Unit {
 
   // Lets `read` look at the whole text as UTF-16, through the control's own buffer where it can
   // lend it, so that a long chapter is not copied; `read` must send the control nothing.
+  //
+  // Only a control with many lines lends its buffer, and only while it is inside none of its own
+  // operations: its notifications come from inside one, as do the loops of its menu and scroll bar,
+  // and lending takes the buffer from under the operation, which then reads a null pointer when it
+  // goes on. Otherwise the text is copied.
   template <typename Reader>
   auto ReadText(Reader&& read) const {
-    return ReadEditText(Handle(), std::forward<Reader>(read), operations_ == 0);
+    if (multiLine_ && operations_ == 0) {
+      const auto length = static_cast<std::size_t>(Send(WM_GETTEXTLENGTH));
+      const auto buffer = reinterpret_cast<HLOCAL>(Send(EM_GETHANDLE));
+      // UTF-16 in any control made by a wide function, and always with common controls 6. The
+      // buffer stays locked while `read` looks.
+      if (const auto* text = buffer ? static_cast<const wchar_t*>(LocalLock(buffer)) : nullptr) {
+        const std::size_t held = LocalSize(buffer) / sizeof *text;
+        auto result = read(std::wstring_view(text, length < held ? length : held));
+        LocalUnlock(buffer);
+        return result;
+      }
+    }
+    return read(std::wstring_view(WideTextOf(Handle())));
   }
   // The whole text, as ReadText finds it.
   std::string WholeText() const;
@@ -64,7 +86,8 @@ class EditBox : public Unit {
   void ScrollToCaret() { Send(EM_SCROLLCARET); }
   // As if typed over the selection: it can be undone, and raises the changed event.
   // False when the text would go past the limit, in which case it is left as it was.
-  bool ReplaceSelection(std::string_view text);
+  // It is a step of its own to undo: Ctrl+Z gives back exactly what it replaced.
+  bool ReplaceSelection(std::string_view text) { return Replace(text, LimitNews::Replaced); }
 
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font);
@@ -89,13 +112,23 @@ class EditBox : public Unit {
   void RaiseChangedLater();
   void OnChangeOver();
   LRESULT OnCharacter(Message message);
+  LRESULT OnUnicodeCharacter(const Message& message);
   LRESULT OnPaste(const Message& message);
+  LRESULT OnUndo(const Message& message);
+  // The edit joins a change to the one that the last undo made when the two touch, so that undoing
+  // a letter typed after an undo would take away all that the undo brought back.
+  void StartStepAfterUndo();
+  void TakeBackBuffer();
+  bool Replace(std::string_view text, LimitNews refused);
   // Whether `added` more bytes in place of the selection would still keep to the limit. Tells
   // the limit's event, later, when they would not.
-  bool Fits(std::size_t added);
-  bool FitsOrFails(std::size_t added);
+  bool Fits(std::size_t added, LimitNews refused);
+  // The same, where a check that fails keeps the text out.
+  template <typename Added>
+  bool FitsOrFails(Added&& added, LimitNews refused);
   void Measured(std::size_t bytes);
-  void OnLimitReached(bool passed);
+  void TellLater(LimitNews news);
+  void OnLimitReached(LimitNews news);
   std::size_t SelectedBytes() const;
   bool PasteAsGbk();
   // Gives what the text then takes as GBK.
@@ -106,21 +139,22 @@ class EditBox : public Unit {
   Change change_ = Change::Unknown;
   int operations_ = 0;
   bool changePending_ = false;
+  bool undoneLast_ = false;
   // A change came that was not typed: a paste or an input method can bring what GBK cannot hold.
   bool lookAgain_ = false;
   std::size_t byteLimit_;
   // No less than what the text takes as GBK; empty when it has to be measured again.
   std::optional<std::size_t> bytesAtMost_ = 0;
-  // Of the message that the text went past the limit: posted, and on the screen.
-  bool passedPending_ = false;
-  bool tellingPassed_ = false;
+  // Of the limit's event: posted, and being handled.
+  bool limitPending_ = false;
+  bool tellingLimit_ = false;
   LetterCase letterCase_ = LetterCase::AsTyped;
   Font font_;
   OwnedFont fontHandle_;
   Event<> onChanged_;
   Event<> onDoubleClick_;
   Event<int> onKeyDown_;
-  Event<bool> onLimitReached_;
+  Event<LimitNews> onLimitReached_;
 };
 
 }  // namespace platform

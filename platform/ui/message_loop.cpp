@@ -66,11 +66,17 @@ void RunMessageLoop() {
   }
 }
 
-void DispatchQueuedKeys(HWND window, int limit) {
+void DispatchQueuedKeys(HWND window, int limit, DWORD typedBy) {
   for (int taken = 0; taken < limit; ++taken) {
     MSG message;
     if (!PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE)) return;
     if (!IsWindow(window) || GetAncestor(message.hwnd, GA_ROOT) != window) return;
+    // A character is posted, stamped with the time it is made, when a key handed on here is
+    // translated: only the keys themselves bear the time they were typed. Message times are
+    // milliseconds that wrap round after 49 days.
+    const bool key = message.message == WM_KEYDOWN || message.message == WM_KEYUP ||
+                     message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP;
+    if (key && static_cast<LONG>(message.time - typedBy) > 0) return;
     PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE);
     Dispatch(message);
   }

@@ -128,12 +128,16 @@ bool UiWindow::Recreate(DWORD style) {
   const HWND parent = GetParent(old);
   const std::wstring text = WideTextOf(old);
   const HWND made = CreateWindowExW(
-      static_cast<DWORD>(GetWindowLongW(old, GWL_EXSTYLE)), className, text.c_str(), style,
-      bounds.left, bounds.top, bounds.width, bounds.height, parent,
+      static_cast<DWORD>(GetWindowLongW(old, GWL_EXSTYLE)), className, L"", style, bounds.left,
+      bounds.top, bounds.width, bounds.height, parent,
       reinterpret_cast<HMENU>(GetWindowLongPtrW(old, GWLP_ID)), GetModuleHandleW(nullptr), nullptr);
-  // Short of memory, an edit is made without its text, and under Wine a control that fails as it is
-  // made can give back the code of the fault in place of a window. The old one then stays.
+  // Under Wine a control that fails as it is made can give back the code of the fault in place of a
+  // window. The old one then stays.
   if (!made || !IsChild(parent, made)) return false;
+  // Given afterwards and not as it is made: under Wine a window made with a long text kept as much
+  // memory again for good, whether it was made or not.
+  SendMessageW(made, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  // Short of memory, an edit is left without its text.
   if (static_cast<std::size_t>(SendMessageW(made, WM_GETTEXTLENGTH, 0, 0)) != text.size()) {
     DestroyWindow(made);
     return false;

@@ -236,6 +236,93 @@ TEST_F(Desk, UndoAfterClearingReplacingAllOrAligningKeepsTheProgramAndIsSavedAsS
   EXPECT_EQ(Read("书籍\\甲\\一.txt"), WriterChapter() + "尾声");
 }
 
+// The edit joins a deletion to the one it can still undo when the two touch: a letter typed at the
+// end and undone came back with the chapter that 清空 or 全部替换 took.
+TEST_F(Desk, UndoAfterClearingOrReplacingAllGivesBackExactlyWhatTheButtonTook) {
+  AddWritersBook(program);
+  program.Start();
+  program.OpenChapter(0);
+  const auto typeAndUndoALetter = [&] {
+    TypeAtEnd("x");
+    Press({VK_CONTROL, 'Z'});
+    program.Settle();
+    ASSERT_TRUE(Shown() == WriterChapter())
+        << "undoing the letter left " << Shown().size() << " bytes of " << WriterChapter().size();
+  };
+  const auto undo = [&] {
+    Click(Editor());
+    Press({VK_CONTROL, 'Z'});
+    program.Settle();
+  };
+
+  typeAndUndoALetter();
+  Click(program.Control(kClearButton));
+  program.Settle();
+  ASSERT_EQ(Shown(), "");
+  undo();
+  EXPECT_TRUE(Shown() == WriterChapter())
+      << "清空: the chapter ends with " << Shown().substr(Shown().size() - 20);
+
+  typeAndUndoALetter();
+  ReplaceAll("林晚", "林夕");
+  ASSERT_FALSE(platform::Contains(Shown(), "林晚"));
+  undo();
+  EXPECT_TRUE(Shown() == WriterChapter())
+      << "全部替换: the chapter ends with " << Shown().substr(Shown().size() - 20);
+  SaveWithHotKey();
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", WriterChapter()));
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+// What an editor shows: its text, its selection and the first line in sight.
+struct EditorView {
+  std::string text;
+  std::pair<DWORD, DWORD> selection;
+  LRESULT firstLine = 0;
+
+  bool operator==(const EditorView&) const = default;
+};
+
+EditorView ViewOf(HWND editor) {
+  return {platform::TextOf(editor), SelectionOf(editor),
+          SendMessageW(editor, EM_GETFIRSTVISIBLELINE, 0, 0)};
+}
+
+// With nothing to undo the edit would select its first character and scroll there: a writer far
+// down the chapter landed on line 1.
+TEST_F(Desk, CtrlZWithNothingToUndoLeavesEachEditorAsItWas) {
+  AddWritersBook(program);
+  program.Start();
+  program.OpenChapter(0);
+  const auto undoChangesNothing = [&](HWND window) {
+    Click(window);
+    Press({VK_CONTROL, VK_END});
+    for (int line = 0; line < 3; ++line) Press({VK_UP});
+    for (int character = 0; character < 4; ++character) Press({VK_SHIFT, VK_LEFT});
+    program.Settle();
+    const EditorView before = ViewOf(window);
+    ASSERT_GT(before.firstLine, 0);
+    ASSERT_LT(before.selection.first, before.selection.second);
+    Press({VK_CONTROL, 'Z'});
+    program.Settle();
+    const EditorView after = ViewOf(window);
+    EXPECT_TRUE(after == before) << "the selection went from " << before.selection.first << " to "
+                                 << after.selection.first << ", the first line in sight from "
+                                 << before.firstLine << " to " << after.firstLine;
+  };
+  for (const EditorAndFile& editor : ChapterEditors()) {
+    SCOPED_TRACE(std::string(editor.name) + ", just opened");
+    undoChangesNothing(program.Control(editor.corner));
+  }
+  ChooseAlignment(1);
+  {
+    SCOPED_TRACE("chapter, after a new alignment");
+    undoChangesNothing(Editor());
+  }
+  EXPECT_EQ(program.Quit(), 0u);
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter());
+}
+
 // The message that the target is reached comes up while the timer saves on under it.
 TEST_F(Desk, APasteThatPassesTheDailyTargetWhileAutoSaveRunsIsSavedAsShown) {
   AddWritersBook(program);
@@ -462,7 +549,54 @@ TEST_F(Desk, CtrlSSavesTheKeysTypedJustBeforeIt) {
   add('S', 0, KEYEVENTF_KEYUP);
   add(VK_CONTROL, 0, KEYEVENTF_KEYUP);
   ASSERT_EQ(SendInput(keys.size(), keys.data(), sizeof(INPUT)), keys.size());
-  EXPECT_TRUE(Holds("书籍\\甲\\长.txt", text + "abcdefghij"));
+  EXPECT_TRUE(Holds("书籍\\甲\\长.txt", text + "abcdefghij"))
+      << "the save ends with " << Read("书籍\\甲\\长.txt").substr(text.size() - 10)
+      << ", the editor with " << Shown().substr(Shown().size() - 10);
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+// One save holds what was typed before Ctrl+S and nothing typed after it, however long the keys
+// wait in the queue: the letters after it and a Ctrl+Z that would undo them are in the next save.
+TEST_F(Desk, CtrlSSavesNoKeyTypedAfterIt) {
+  AddWritersBook(program);
+  program.Start();
+  program.OpenChapter(0);
+  TypeAtEnd("");
+  const auto keys = [](std::wstring_view letters, std::initializer_list<WORD> chord) {
+    std::vector<INPUT> inputs;
+    for (const wchar_t unit : letters) {
+      for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+        inputs.push_back(
+            {.type = INPUT_KEYBOARD, .ki = {.wScan = unit, .dwFlags = KEYEVENTF_UNICODE | up}});
+      }
+    }
+    for (const WORD key : chord) inputs.push_back({.type = INPUT_KEYBOARD, .ki = {.wVk = key}});
+    for (auto key = std::rbegin(chord); key != std::rend(chord); ++key) {
+      inputs.push_back({.type = INPUT_KEYBOARD, .ki = {.wVk = *key, .dwFlags = KEYEVENTF_KEYUP}});
+    }
+    return inputs;
+  };
+  std::vector<INPUT> before = keys(L"abc", {VK_CONTROL, 'S'});
+  std::vector<INPUT> after = keys(L"UVWXY", {VK_CONTROL, 'Z'});
+  {
+    // All of it waits in the queue when the program looks again, as when it is busy.
+    const platform::OwnedHandle thread(OpenThread(
+        THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(program.Main(), nullptr)));
+    ASSERT_NE(SuspendThread(thread.Get()), static_cast<DWORD>(-1));
+    const UINT sentBefore = SendInput(before.size(), before.data(), sizeof(INPUT));
+    Sleep(50);  // the writer's next key
+    const UINT sentAfter = SendInput(after.size(), after.data(), sizeof(INPUT));
+    Pump(200);
+    ResumeThread(thread.Get());
+    ASSERT_EQ(sentBefore, before.size());
+    ASSERT_EQ(sentAfter, after.size());
+  }
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", WriterChapter() + "abc"))
+      << "the save holds: " << Read("书籍\\甲\\一.txt").substr(WriterChapter().size());
+  program.Settle();
+  EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "abc");
+  SaveWithHotKey();
+  EXPECT_TRUE(Holds("书籍\\甲\\一.txt", Shown()));
   EXPECT_EQ(program.Quit(), 0u);
 }
 

@@ -139,6 +139,15 @@ void PutOnClipboard(std::wstring_view text) {
   CloseClipboard();
 }
 
+void TurnWheel(HWND window, POINT point, int notches) {
+  MoveMouse(window, point);
+  INPUT turn{.type = INPUT_MOUSE,
+             .mi = {.mouseData = static_cast<DWORD>(-WHEEL_DELTA * notches),
+                    .dwFlags = MOUSEEVENTF_WHEEL}};
+  SendInput(1, &turn, sizeof turn);
+  Pump(kInputPauseMs);
+}
+
 std::string TextOfBoxShownBy(const std::function<void()>& show) {
   boxText.clear();
   const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);

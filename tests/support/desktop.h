@@ -33,6 +33,8 @@ void Click(HWND window, POINT point);
 void Click(HWND window);
 void DoubleClick(HWND window, POINT point);
 void RightClick(HWND window, POINT point);
+// Turns the wheel over the point by whole notches, towards the writer when `notches` is positive.
+void TurnWheel(HWND window, POINT point, int notches);
 
 // Puts the text on the clipboard, as another program copying it would.
 void PutOnClipboard(std::wstring_view text);

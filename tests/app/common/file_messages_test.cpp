@@ -28,6 +28,27 @@ TEST(FileMessages, AFailureIsToldWithWhatTheWriterCanStillDo) {
   }
 }
 
+// The writer is told what the limit turned away: what was typed, pasted, or put in for a match.
+TEST(FileMessages, AFullEditorSaysWhatItTurnedAway) {
+  using News = platform::EditBox::LimitNews;
+  struct Case {
+    News news;
+    const char* said;
+    const char* notSaid;
+  };
+  for (const auto& [news, said, notSaid] :
+       {Case{News::Typed, "刚才输入的文字没有加入。", "粘贴"},
+        Case{News::Pasted, "刚才粘贴的文字没有加入。", "输入"},
+        Case{News::Replaced, "没有替换，正文保持原样。", "刚才"},
+        Case{News::Passed, "请删去一些，否则保存后将无法重新打开。", "没有加入"}}) {
+    SCOPED_TRACE(said);
+    const std::string told = test::TextOfBoxShownBy([&] { TellEditorFull(nullptr, news); });
+    EXPECT_TRUE(platform::Contains(told, "64 MB")) << told;
+    EXPECT_TRUE(platform::Contains(told, said)) << told;
+    EXPECT_FALSE(platform::Contains(told, notSaid)) << told;
+  }
+}
+
 // A chapter the editors could not take speaks of the one open before it only when there was one.
 TEST(FileMessages, AChapterNotShownIsToldWithWhatBecameOfTheOneBefore) {
   struct Case {

@@ -1,6 +1,8 @@
 #include <colordlg.h>
 
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -28,6 +30,15 @@ namespace {
 using platform::Bounds;
 using platform::ClassNameOf;
 using platform::StyleOf;
+
+// Allocations of this many bytes and more fail while one lives, as they would for want of memory.
+std::size_t failingFrom = 0;
+
+class FailingAllocations : platform::Pinned {
+ public:
+  explicit FailingAllocations(std::size_t bytes) { failingFrom = bytes; }
+  ~FailingAllocations() { failingFrom = 0; }
+};
 
 // A form like the program's, with one unit of each family that the skin relies on.
 class Sample : public platform::Form {
@@ -167,17 +178,17 @@ TEST_F(Units, AnEditIsReadFromItsOwnBufferAsItsTextStands) {
   std::string chapter;
   for (int line = 0; line < 6'000; ++line) chapter += "夜色渐深，灯下写字。\r\n";
   form->chapter.SetText(chapter);
-  EXPECT_EQ(platform::EditTextOf(form->chapter.Handle()), chapter);
+  EXPECT_EQ(form->chapter.WholeText(), chapter);
   // The control goes on growing and shrinking its buffer once it has lent it.
   form->chapter.Select({chapter.size(), 0});
-  form->chapter.ReplaceSelection("续");
-  EXPECT_EQ(platform::EditTextOf(form->chapter.Handle()), chapter + "续");
+  (void)form->chapter.ReplaceSelection("续");
+  EXPECT_EQ(form->chapter.WholeText(), chapter + "续");
   EXPECT_EQ(form->chapter.Text(), chapter + "续");
   form->chapter.SetText("");
-  EXPECT_EQ(platform::EditTextOf(form->chapter.Handle()), "");
+  EXPECT_EQ(form->chapter.WholeText(), "");
 
   form->line.SetText("一行");  // lends no buffer
-  EXPECT_EQ(platform::EditTextOf(form->line.Handle()), "一行");
+  EXPECT_EQ(form->line.WholeText(), "一行");
 }
 
 TEST_F(Units, SettingTheTextRaisesTheChangedEventOnceItHasReturned) {
@@ -201,8 +212,7 @@ class Reading : public platform::Form {
   Reading() : Form({.className = L"UnitsReading", .width = 300, .height = 200}) {}
 
   platform::EditBox edit{*this, {10, 10, 200, 100}, {.multiLine = true, .onChanged = [this] {
-                                                       afterwards.push_back(platform::EditTextOf(
-                                                           edit.Handle()));  // lends
+                                                       afterwards.push_back(edit.WholeText());
                                                      }}};
   std::vector<std::string> afterwards;
   std::vector<std::string> during;
@@ -251,18 +261,26 @@ TEST_F(Units, ControlCharactersEditAsTheSystemDoesAndAPasteIsStillMadeGbk) {
 
 // An editor with a limit takes only what keeps its text, as GBK, within it: what is typed or pasted
 // goes in place of the selection, and what is turned away is told once its key is over.
+using News = platform::EditBox::LimitNews;
+
 class Limited : public platform::Form {
  public:
-  Limited() : Form({.className = L"UnitsLimited", .width = 300, .height = 200}) {}
+  explicit Limited(std::size_t byteLimit = 12)
+      : Form({.className = L"UnitsLimited", .width = 300, .height = 200}), byteLimit_(byteLimit) {}
 
+  std::size_t byteLimit_;
   platform::EditBox edit{
       *this,
       {10, 10, 200, 100},
-      {.multiLine = true, .byteLimit = 12, .onLimitReached = [this](bool passed) {
-         ++(passed ? toldPassed : told);
+      {.multiLine = true, .byteLimit = byteLimit_, .onLimitReached = [this](News news) {
+         ++(news == News::Passed ? toldPassed : told);
+         last = news;
+         if (onTold) onTold();
        }}};
   int told = 0;
   int toldPassed = 0;  // of text that came in by a way that is not checked first
+  std::optional<News> last;
+  std::function<void()> onTold;
 };
 
 TEST_F(Units, AnEditWithALimitTakesOnlyWhatKeepsItsGbkTextWithinIt) {
@@ -280,25 +298,30 @@ TEST_F(Units, AnEditWithALimitTakesOnlyWhatKeepsItsGbkTextWithinIt) {
   const auto select = [&](std::size_t start, std::size_t length) {
     return [&, start, length] { edit.Select({start, length}); };
   };
+  const auto unicode = [&](WPARAM character) {
+    return [&, character] { SendMessageW(edit.Handle(), WM_UNICHAR, character, 0); };
+  };
   struct Step {
     const char* what;
     std::function<void()> act;
     const char* text;
     int told;
+    std::optional<News> last;
   };
   const Step steps[] = {
       {"a character that reaches the limit", key(L'好'), "夜色ab\r\n灯好", 0},
-      {"one more", key(L'x'), "夜色ab\r\n灯好", 1},
-      {"Enter, which is two bytes", key(L'\r'), "夜色ab\r\n灯好", 2},
+      {"one more", key(L'x'), "夜色ab\r\n灯好", 1, News::Typed},
+      {"Enter, which is two bytes", key(L'\r'), "夜色ab\r\n灯好", 2, News::Typed},
       {"over a selection of as many bytes",
        [&] {
          select(4, 2)();
          key(L'文')();
        },
-       "夜色文\r\n灯好", 2},
-      {"a paste with no room", paste(L"灯"), "夜色文\r\n灯好", 3},
-      {"Backspace", key(L'\b'), "夜色\r\n灯好", 3},
-      {"a paste that just fits", paste(L"火"), "夜色火\r\n灯好", 3},
+       "夜色文\r\n灯好", 2, News::Typed},
+      {"a paste with no room", paste(L"灯"), "夜色文\r\n灯好", 3, News::Pasted},
+      {"a character that comes as WM_UNICHAR", unicode(L'灯'), "夜色文\r\n灯好", 4, News::Typed},
+      {"Backspace", key(L'\b'), "夜色\r\n灯好", 4, News::Typed},
+      {"a paste that just fits", paste(L"火"), "夜色火\r\n灯好", 4, News::Typed},
       // The undo brings back more than the bound that typing keeps knows of.
       {"clearing, and a letter",
        [&] {
@@ -306,27 +329,27 @@ TEST_F(Units, AnEditWithALimitTakesOnlyWhatKeepsItsGbkTextWithinIt) {
          key(L'\b')();
          key(L'y')();
        },
-       "y", 3},
-      {"undo", [&] { SendMessageW(edit.Handle(), WM_UNDO, 0, 0); }, "夜色火\r\n灯好", 3},
+       "y", 4, News::Typed},
+      {"undo", [&] { SendMessageW(edit.Handle(), WM_UNDO, 0, 0); }, "夜色火\r\n灯好", 4,
+       News::Typed},
       {"a letter after it",
        [&] {
          select(12, 0)();
          key(L'z')();
        },
-       "夜色火\r\n灯好", 4},
-      {"a tab, and Ctrl+Enter",
-       [&] {
-         key(L'\t')();
-         key(L'\n')();
-       },
-       "夜色火\r\n灯好", 6},
+       "夜色火\r\n灯好", 5, News::Typed},
+      {"a tab", key(L'\t'), "夜色火\r\n灯好", 6, News::Typed},
+      {"Ctrl+Enter", key(L'\n'), "夜色火\r\n灯好", 7, News::Typed},
       {"a replacement of the selection",
        [&] {
          select(4, 2)();
          (void)edit.ReplaceSelection("灯火");
        },
-       "夜色火\r\n灯好", 7},
-      {"one that just fits", [&] { (void)edit.ReplaceSelection("月"); }, "夜色月\r\n灯好", 7},
+       "夜色火\r\n灯好", 8, News::Replaced},
+      {"one that just fits", [&] { (void)edit.ReplaceSelection("月"); }, "夜色月\r\n灯好", 8,
+       News::Replaced},
+      {"a character beyond UTF-16's single units, which GBK holds as \"?\"", unicode(0x20000),
+       "夜色月\r\n灯好", 9, News::Typed},
   };
   ASSERT_TRUE(edit.Hold("夜色ab\r\n灯"));  // ten bytes
   edit.Select({10, 0});
@@ -336,6 +359,7 @@ TEST_F(Units, AnEditWithALimitTakesOnlyWhatKeepsItsGbkTextWithinIt) {
     EXPECT_EQ(edit.Text(), step.text);
     Pump(50);
     EXPECT_EQ(limited->told, step.told);
+    EXPECT_EQ(limited->last, step.last);
   }
   // Text that the control takes in by itself, as from an input method, is measured after it, and
   // the writer is told that the chapter is now too long to open again.
@@ -343,13 +367,92 @@ TEST_F(Units, AnEditWithALimitTakesOnlyWhatKeepsItsGbkTextWithinIt) {
   SendMessageW(edit.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"！"));
   EXPECT_TRUE(WaitUntil([&] { return limited->toldPassed == 1; }));
   EXPECT_EQ(edit.Text(), "夜色月！\r\n灯好");
-  EXPECT_EQ(limited->told, 7);
+  EXPECT_EQ(limited->told, 9);
   // Told again at the next such change while the text is still too long, but only then.
   SendMessageW(edit.Handle(), WM_CHAR, L'\b', 0);
   Pump(100);
   EXPECT_EQ(limited->toldPassed, 1);
   SendMessageW(edit.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"！"));
   EXPECT_TRUE(WaitUntil([&] { return limited->toldPassed == 2; }));
+}
+
+// Keys that wait in the queue at the limit are each turned away, but told of once: the message box
+// that tells of the first would otherwise let the next in, and so on, one box over another.
+TEST_F(Units, WhatTheLimitTurnsAwayIsToldOneEventAtATime) {
+  const std::shared_ptr<Limited> limited = platform::Form::Load<Limited>();
+  platform::EditBox& edit = limited->edit;
+  ASSERT_TRUE(edit.Hold("夜色ab\r\n灯好"));
+  edit.Select({12, 0});
+  for (int key = 0; key < 5; ++key) PostMessageW(edit.Handle(), WM_CHAR, L'x', 0);
+  // The first event runs a loop of its own, as a message box does, in which more keys come.
+  limited->onTold = [&] {
+    limited->onTold = nullptr;
+    for (int key = 0; key < 3; ++key) SendMessageW(edit.Handle(), WM_CHAR, L'y', 0);
+    Pump(100);
+  };
+  Pump(200);
+  EXPECT_EQ(edit.Text(), "夜色ab\r\n灯好");
+  EXPECT_EQ(limited->told, 1);
+  // Once that event is over, the next key turned away is told again.
+  SendMessageW(edit.Handle(), WM_CHAR, L'z', 0);
+  EXPECT_TRUE(WaitUntil([&] { return limited->told == 2; }));
+}
+
+// When the memory for a look at the text runs out, a paste is kept out, as when it has no room, and
+// text that came in unchecked is still measured, so that passing the limit is told.
+TEST_F(Units, ALimitThatCannotBeCheckedKeepsAPasteOutAndStillTellsATextThatPassedIt) {
+  const std::shared_ptr<Limited> limited = platform::Form::Load<Limited>(2'000);
+  platform::EditBox& edit = limited->edit;
+  const std::string text(1'900, 'a');
+  ASSERT_TRUE(edit.Hold(text));
+  edit.Select({text.size(), 0});
+  PutOnClipboard(std::wstring(40, L'灯') + std::wstring(1'000, L' '));
+  {
+    const FailingAllocations failing(1'500);
+    SendMessageW(edit.Handle(), WM_CHAR, 0x16, 0);  // Ctrl+V
+  }
+  EXPECT_EQ(edit.Text(), text);
+
+  {
+    const FailingAllocations failing(1'500);
+    SendMessageW(edit.Handle(), EM_REPLACESEL, TRUE,
+                 reinterpret_cast<LPARAM>(std::wstring(60, L'灯').c_str()));
+    EXPECT_TRUE(WaitUntil([&] { return limited->toldPassed == 1; }));
+  }
+  std::string added;
+  for (int character = 0; character < 60; ++character) added += "灯";
+  EXPECT_EQ(edit.Text(), text + added);
+}
+
+// The control takes an alignment only when it is made: made again, it shows all it showed, and when
+// there is not the memory for that, the old one stays as it was.
+TEST_F(Units, AnEditorMadeAgainForAnAlignmentKeepsItsTextOrStaysAsItWas) {
+  platform::EditBox& chapter = form->chapter;
+  std::string text;
+  for (int line = 0; line < 200; ++line) text += "夜色渐深，灯下写字。abc\r\n";
+  ASSERT_TRUE(chapter.Hold(text));
+  chapter.Select({50, 6});
+  SendMessageW(chapter.Handle(), EM_LINESCROLL, 0, 50);
+  const HWND old = chapter.Handle();
+  const auto firstLine = [&] {
+    return SendMessageW(chapter.Handle(), EM_GETFIRSTVISIBLELINE, 0, 0);
+  };
+  const LRESULT shownFrom = firstLine();
+  {
+    const FailingAllocations failing(4'000);
+    EXPECT_THROW((void)chapter.SetAlignment(platform::EditBox::Alignment::Centre), std::bad_alloc);
+  }
+  EXPECT_EQ(chapter.Handle(), old);
+  EXPECT_EQ(chapter.GetAlignment(), platform::EditBox::Alignment::Left);
+  EXPECT_TRUE(chapter.Text() == text);
+
+  EXPECT_TRUE(chapter.SetAlignment(platform::EditBox::Alignment::Centre));
+  EXPECT_NE(chapter.Handle(), old);
+  EXPECT_FALSE(IsWindow(old));
+  EXPECT_EQ(chapter.GetAlignment(), platform::EditBox::Alignment::Centre);
+  EXPECT_TRUE(chapter.Text() == text);
+  EXPECT_EQ(chapter.GetSelection(), (platform::EditBox::Selection{50, 6}));
+  EXPECT_EQ(firstLine(), shownFrom);
 }
 
 // Handlers that stop halfway, once each: what the form and the edit keep for the length of one
@@ -566,3 +669,11 @@ TEST(MessageLoop, ADelayGoesOnHandlingMessages) {
 
 }  // namespace
 }  // namespace test
+
+void* operator new(std::size_t bytes) {
+  if (test::failingFrom != 0 && bytes >= test::failingFrom) throw std::bad_alloc();
+  if (void* memory = std::malloc(bytes != 0 ? bytes : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
