@@ -348,9 +348,12 @@ TEST_F(Desk, AutoSaveCountsDownASecondAStepFromFourToOneAndSavesOnEveryFifthTick
   // pace: with a step of three seconds, three steps would take more than six.
   std::vector<ULONGLONG> countdowns;
   const auto quickest = [&] { return std::ranges::min(countdowns); };
-  constexpr ULONGLONG kQuickestMs = 5'000, kSlowestMs = 1'500;
-  constexpr int kMostCountdowns = 5;
-  int fours = 0;
+  constexpr ULONGLONG kQuickestMs = 5'000;
+  // From one 4 to the next are five steps: five seconds, or less only by how late the test saw the
+  // first 4 of all. Steps of half a second would make them two and a half.
+  constexpr ULONGLONG kShortestRoundMs = 3'500;
+  constexpr std::size_t kMostCountdowns = 5;
+  std::vector<ULONGLONG> fours;  // when each 4 was seen
   Click(program.Control(kAutoSaveStart));
   EXPECT_TRUE(WaitUntil(
       [&] {
@@ -364,13 +367,16 @@ TEST_F(Desk, AutoSaveCountsDownASecondAStepFromFourToOneAndSavesOnEveryFifthTick
                                std::ranges::equal_to{}, {}, &Seen::text)) {
           countdowns.push_back(shown.back().at - shown[seen - steps.size()].at);
         }
-        if (text != steps[0] || ++fours == 1 || countdowns.size() < 2) return false;
-        return quickest() < kQuickestMs || fours > kMostCountdowns;
+        if (text != steps[0]) return false;
+        fours.push_back(shown.back().at);
+        if (countdowns.size() < 2) return false;
+        return quickest() < kQuickestMs || fours.size() > kMostCountdowns;
       },
       (kMostCountdowns + 2) * 5 * 3'000));
   // A test that the machine holds up may miss a text, but sees none that was not shown.
   std::vector<std::string> cycle = {""};
-  for (int i = 0; i < fours; ++i) cycle.insert(cycle.end(), steps.begin(), steps.end());
+  for (std::size_t i = 0; i < fours.size(); ++i)
+    cycle.insert(cycle.end(), steps.begin(), steps.end());
   std::vector<std::string> texts;
   std::string told;
   for (const Seen& seen : shown) {
@@ -380,7 +386,7 @@ TEST_F(Desk, AutoSaveCountsDownASecondAStepFromFourToOneAndSavesOnEveryFifthTick
   EXPECT_TRUE(IsPartOf(texts, cycle)) << told;
   ASSERT_FALSE(countdowns.empty()) << told;
   EXPECT_LT(quickest(), kQuickestMs) << "the countdown steps slower than once a second: " << told;
-  EXPECT_GE(std::ranges::max(countdowns), kSlowestMs)
+  EXPECT_GE(fours.back() - fours.front(), (fours.size() - 1) * kShortestRoundMs)
       << "the countdown steps faster than once a second: " << told;
   EXPECT_TRUE(savedAtThree == WriterChapter());
   EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");  // saved after the 1
