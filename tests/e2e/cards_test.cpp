@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cards/card_cipher.h"
+#include "app/cards/card_files.h"
 #include "platform/handle.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"
@@ -268,6 +269,31 @@ TEST_F(Cards, TheTemplateEditorWritesTheTemplateOfTheGroupInUse) {
   Press({VK_SHIFT, VK_F3});
   program.Answer(kAskToSave, IDCANCEL);
   EXPECT_EQ(TextOf(In(kContentBox)), "备注：");
+}
+
+// Each of the three items puts its own group's template into the card, and only while that group's
+// folder is open: any other folder keeps what the writer has written.
+TEST_F(Cards, EachTemplateItemPutsItsOwnGroupsTemplateIntoThatGroupsCard) {
+  const std::pair<app::CardGroup, const char*> templates[] = {
+      {app::CardGroup::Persons, "姓名：\r\n籍贯："},
+      {app::CardGroup::Items, "名称：\r\n来历："},
+      {app::CardGroup::Remarks, "备注：\r\n出处："}};
+  platform::IniFile stored;
+  for (const auto& [group, text] : templates) app::WriteTemplate(stored, group, text);
+  program.Folder().Write("配置\\格式配置.ini", stored.Content());
+  OpenInfoWindow();
+  constexpr int kShortcuts[] = {VK_F1, VK_F2, VK_F3};  // with Shift: 人物, 道具, 备份格式
+  for (int folder = 0; folder < 3; ++folder) {
+    OpenFolder(folder);
+    for (int item = 0; item < 3; ++item) {
+      SCOPED_TRACE("folder " + std::to_string(folder) + ", item " + std::to_string(item));
+      const std::string written = "写好的" + std::to_string(folder) + std::to_string(item);
+      Replace(In(kContentBox), written);
+      Press({VK_SHIFT, kShortcuts[item]});
+      program.Answer(kAskToSave, IDCANCEL);
+      EXPECT_EQ(TextOf(In(kContentBox)), item == folder ? templates[item].second : written);
+    }
+  }
 }
 
 TEST_F(Cards, ADoubleClickedNameIsOnTheClipboard) {

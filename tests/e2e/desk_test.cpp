@@ -1,7 +1,10 @@
+#include <commctrl.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <ranges>
 
 #include <gtest/gtest.h>
 
@@ -412,28 +415,66 @@ TEST_F(Desk, OnlyADoubleClickOnAChapterOpensItAndTheLastItemIsSelectedAtTheNextS
   EXPECT_EQ(program.Quit(), 0u);
 }
 
-TEST_F(Desk, AutoSaveCountsDownFromFourToOneAndSavesOnEveryFifthTick) {
+TEST_F(Desk, AutoSaveCountsDownASecondAStepFromFourToOneAndSavesOnEveryFifthTick) {
   AddWritersBook(program);
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
   const HWND countdown = program.Control(kCountdownLabel);
-  const std::vector<std::string> cycle = {
-      "", "还有4秒保存", "还有3秒保存", "还有2秒保存", "还有1秒保存", "还有4秒保存"};
-  std::vector<std::string> shown = {platform::TextOf(countdown)};
+  const std::vector<std::string> steps = {"还有4秒保存", "还有3秒保存", "还有2秒保存",
+                                          "还有1秒保存"};
+  struct Seen {
+    std::string text;
+    ULONGLONG at;
+  };
+  std::vector<Seen> shown = {{platform::TextOf(countdown), GetTickCount64()}};
   std::string savedAtThree;
+  // How long each countdown took from its 4 to its 1, when all four texts were seen. A machine
+  // that holds the program up makes a countdown slower, never faster, and a step of a second
+  // takes more than two seconds for those three steps. The quickest countdown seen tells the
+  // pace: with a step of three seconds, three steps would take more than six.
+  std::vector<ULONGLONG> countdowns;
+  const auto quickest = [&] { return std::ranges::min(countdowns); };
+  constexpr ULONGLONG kQuickestMs = 5'000;
+  // From one 4 to the next are five steps: five seconds, or less only by how late the test saw the
+  // first 4 of all. Steps of half a second would make them two and a half.
+  constexpr ULONGLONG kShortestRoundMs = 3'500;
+  constexpr std::size_t kMostCountdowns = 5;
+  std::vector<ULONGLONG> fours;  // when each 4 was seen
   Click(program.Control(kAutoSaveStart));
-  EXPECT_TRUE(WaitUntil([&] {
-    const std::string text = platform::TextOf(countdown);
-    if (text == shown.back()) return false;
-    shown.push_back(text);
-    if (text == cycle[2]) savedAtThree = Read("书籍\\甲\\一.txt");
-    return shown.size() > 2 && text == cycle[1];
-  }));
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const std::string text = platform::TextOf(countdown);
+        if (text == shown.back().text) return false;
+        shown.push_back({text, GetTickCount64()});
+        if (text == steps[1] && savedAtThree.empty()) savedAtThree = Read("书籍\\甲\\一.txt");
+        const std::size_t seen = shown.size();
+        if (seen > steps.size() &&
+            std::ranges::equal(steps, shown | std::views::drop(seen - steps.size()),
+                               std::ranges::equal_to{}, {}, &Seen::text)) {
+          countdowns.push_back(shown.back().at - shown[seen - steps.size()].at);
+        }
+        if (text != steps[0]) return false;
+        fours.push_back(shown.back().at);
+        if (countdowns.size() < 2) return false;
+        return quickest() < kQuickestMs || fours.size() > kMostCountdowns;
+      },
+      (kMostCountdowns + 2) * 5 * 3'000));
   // A test that the machine holds up may miss a text, but sees none that was not shown.
-  std::string texts;
-  for (const std::string& text : shown) texts += "[" + text + "]";
-  EXPECT_TRUE(IsPartOf(shown, cycle)) << texts;
+  std::vector<std::string> cycle = {""};
+  for (std::size_t i = 0; i < fours.size(); ++i)
+    cycle.insert(cycle.end(), steps.begin(), steps.end());
+  std::vector<std::string> texts;
+  std::string told;
+  for (const Seen& seen : shown) {
+    texts.push_back(seen.text);
+    told += "[" + seen.text + " at " + std::to_string(seen.at - shown.front().at) + " ms]";
+  }
+  EXPECT_TRUE(IsPartOf(texts, cycle)) << told;
+  ASSERT_FALSE(countdowns.empty()) << told;
+  EXPECT_LT(quickest(), kQuickestMs) << "the countdown steps slower than once a second: " << told;
+  EXPECT_GE(fours.back() - fours.front(), (fours.size() - 1) * kShortestRoundMs)
+      << "the countdown steps faster than once a second: " << told;
   EXPECT_TRUE(savedAtThree == WriterChapter());
   EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新");  // saved after the 1
   EXPECT_TRUE(Read("配置\\情节\\一情节.txt") == WriterLines(1, 40));
@@ -484,9 +525,74 @@ TEST_F(Desk, AutoSaveTellsOfAFailureOnceUntilASaveWorksAgain) {
   EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "新又");
 }
 
-TEST_F(Desk, ClosingHidesInTheTrayWhichBringsItBackOrEndsIt) {
+// The scroll bar of an editor, as the screen shows it: the skin hands it to the system to paint,
+// and left unpainted it is black.
+ScreenPixels ScrollBarOf(HWND editor) {
+  POINT client{};
+  ClientToScreen(editor, &client);
+  const RECT place = platform::WindowRectOf(editor);
+  const RECT inside = platform::ClientRectOf(editor);
+  const int left = client.x - place.left + inside.right;
+  const int top = client.y - place.top;
+  // The frame is as wide on the right as on the left.
+  return GrabScreen(
+      editor, {left, top, platform::Width(place) - (client.x - place.left), top + inside.bottom});
+}
+
+// How much of it is dark: the arrows' strokes, and no more.
+double DarkShare(const ScreenPixels& shown) {
+  const auto dark = std::ranges::count_if(shown.pixels, [](COLORREF pixel) {
+    return std::max({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}) < 64;
+  });
+  return shown.pixels.empty() ? 1.0 : static_cast<double>(dark) / shown.pixels.size();
+}
+
+void ExpectPaintedScrollBars(const Program& program, std::string_view when) {
+  program.SettleAndPaint();
+  SaveScreenshot("desk_scroll_bars_" + std::string(when), program.Main());
+  for (const EditorAndFile& editor : ChapterEditors()) {
+    const ScreenPixels bar = ScrollBarOf(program.Control(editor.corner));
+    EXPECT_GE(bar.width, 10) << editor.name;
+    EXPECT_LT(DarkShare(bar), 0.2) << "the " << editor.name << " editor's scroll bar, " << when;
+  }
+}
+
+// The program's icon in the notification area. With none on the virtual screen, Wine shows the
+// icons in a small window of its own.
+HWND TrayIconWindow() {
+  const HWND tray = FindWindowW(L"__winex11_standalone_tray", nullptr);
+  return tray ? FindWindowExW(tray, nullptr, L"__winex11_tray_icon", nullptr) : nullptr;
+}
+
+// The text of the tip that the shell shows, once it shows one.
+std::string ShownTip(HWND icon) {
+  std::vector<HWND> tops;
+  EnumWindows(
+      [](HWND window, LPARAM list) WINAPI {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&tops));
+  DWORD shell = 0;
+  GetWindowThreadProcessId(icon, &shell);
+  for (const HWND top : tops) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(top, &owner);
+    if (owner != shell || !IsWindowVisible(top) || platform::ClassNameOf(top) != TOOLTIPS_CLASSA) {
+      continue;
+    }
+    wchar_t tip[256] = {};
+    SendMessageTimeoutW(top, WM_GETTEXT, std::size(tip), reinterpret_cast<LPARAM>(tip),
+                        SMTO_ABORTIFHUNG, 5000, nullptr);
+    return platform::FromWide(tip);
+  }
+  return {};
+}
+
+TEST_F(Desk, ClosingHidesInTheTrayWhoseTipNamesTheProgramAndWhichBringsItBackOrEndsIt) {
   AddWritersBook(program);
   program.Start();
+  ExpectPaintedScrollBars(program, "at_the_start");
   program.OpenChapter(0);
   TypeAtEnd("新");
 
@@ -496,9 +602,26 @@ TEST_F(Desk, ClosingHidesInTheTrayWhichBringsItBackOrEndsIt) {
   EXPECT_FALSE(IsWindowVisible(program.Main()));
   EXPECT_TRUE(program.IsRunning());
 
-  program.SendTrayClick(WM_LBUTTONDBLCLK);
+  // The writer finds the program by its tip, and brings it back with a double click.
+  const HWND icon = TrayIconWindow();
+  ASSERT_TRUE(icon) << "no icon in the notification area";
+  std::string tip;
+  ULONGLONG pointed = 0;
+  EXPECT_TRUE(WaitUntil([&] {
+    // A tip that went before it was seen comes again when the mouse comes back to the icon.
+    if (GetTickCount64() - pointed > 3'000) {
+      MoveMouse(icon, {platform::Width(platform::WindowRectOf(icon)) * 2, 4});
+      MoveMouse(icon, CentreOf(icon));
+      pointed = GetTickCount64();
+    }
+    return !(tip = ShownTip(icon)).empty();
+  })) << "no tip is shown";
+  SaveScreenshot("desk_tray_tip");
+  EXPECT_EQ(tip, "Velorin");
+  DoubleClick(icon, CentreOf(icon));
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program.Main()); }));
   EXPECT_TRUE(Shown() == WriterChapter() + "新");
+  ExpectPaintedScrollBars(program, "back_from_the_tray");
 
   PostMessageW(program.Main(), WM_CLOSE, 0, 0);
   program.Answer(kTrayQuestion, IDOK);

@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,108 @@ void Program::Drop(HWND target, const std::vector<std::string>& paths) const {
       VirtualAllocEx(process_.Get(), nullptr, block.size(), MEM_COMMIT, PAGE_READWRITE);
   ASSERT_TRUE(WriteProcessMemory(process_.Get(), remote, block.data(), block.size(), nullptr));
   PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+  Settle();
+}
+
+namespace {
+
+// A tree view answers questions about its items only in memory of its own process.
+class RemoteTree {
+ public:
+  RemoteTree(HANDLE process, HWND tree)
+      : process_(process),
+        tree_(tree),
+        memory_(static_cast<BYTE*>(
+            VirtualAllocEx(process, nullptr, kSize, MEM_COMMIT, PAGE_READWRITE))) {}
+  ~RemoteTree() { VirtualFreeEx(process_, memory_, 0, MEM_RELEASE); }
+  RemoteTree(const RemoteTree&) = delete;
+  RemoteTree& operator=(const RemoteTree&) = delete;
+
+  LRESULT Next(UINT relation, LRESULT from = 0) const {
+    return SendMessageW(tree_, TVM_GETNEXTITEM, relation, from);
+  }
+  std::string Text(LRESULT item) const {
+    constexpr int kTextAt = 256;
+    const TVITEMW asked{.mask = TVIF_TEXT,
+                        .hItem = reinterpret_cast<HTREEITEM>(item),
+                        .pszText = reinterpret_cast<wchar_t*>(memory_ + kTextAt),
+                        .cchTextMax = MAX_PATH};
+    wchar_t text[MAX_PATH + 1] = {};
+    if (!WriteProcessMemory(process_, memory_, &asked, sizeof asked, nullptr) ||
+        !SendMessageW(tree_, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(memory_)) ||
+        !ReadProcessMemory(process_, memory_ + kTextAt, text, MAX_PATH * sizeof(wchar_t),
+                           nullptr)) {
+      return {};
+    }
+    return platform::FromWide(text);
+  }
+  // Where the item's text is shown, in the tree's window.
+  RECT Place(LRESULT item) const {
+    RECT rect{};
+    std::memcpy(&rect, &item, sizeof item);
+    if (!WriteProcessMemory(process_, memory_, &rect, sizeof rect, nullptr) ||
+        !SendMessageW(tree_, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(memory_)) ||
+        !ReadProcessMemory(process_, memory_, &rect, sizeof rect, nullptr)) {
+      return {};
+    }
+    return rect;
+  }
+
+ private:
+  static constexpr SIZE_T kSize = 4096;
+  HANDLE process_;
+  HWND tree_;
+  BYTE* memory_;
+};
+
+}  // namespace
+
+void Program::ChooseInFolderBrowser(HWND browser, std::string_view folder) const {
+  const HWND tree = FindWindowExW(browser, nullptr, WC_TREEVIEWW, nullptr);
+  ASSERT_TRUE(tree);
+  const RemoteTree items(process_.Get(), tree);
+  // Under the desktop, the computer is the last item; the drives are shown as " (C:)".
+  const auto computer = [&] {
+    LRESULT last = 0;
+    for (LRESULT item = items.Next(TVGN_CHILD, items.Next(TVGN_ROOT)); item;
+         item = items.Next(TVGN_NEXT, item)) {
+      last = item;
+    }
+    return last;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return computer() != 0; }));
+  const RECT place = items.Place(computer());
+  POINT client{};
+  ClientToScreen(tree, &client);
+  const RECT frame = platform::WindowRectOf(tree);
+  Click(tree, {client.x - frame.left + place.left + 3,
+               client.y - frame.top + (place.top + place.bottom) / 2});
+  const auto caret = [&] { return items.Next(TVGN_CARET); };
+  const auto open = [&](LRESULT item) {
+    return (SendMessageW(tree, TVM_GETITEMSTATE, item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return caret() == computer(); }));
+  // Each key is awaited, since the next one depends on where it left the selection.
+  const auto press = [&](int key) {
+    const LRESULT from = caret();
+    const bool wasOpen = open(from);
+    Press({key});
+    return WaitUntil([&] { return caret() != from || open(from) != wasOpen; });
+  };
+  for (const std::string_view part : platform::Split(folder, "\\")) {
+    SCOPED_TRACE(std::string(part));
+    const LRESULT parent = caret();
+    // Right opens a closed folder, and then goes to the first folder in it.
+    while (items.Next(TVGN_PARENT, caret()) != parent) ASSERT_TRUE(press(VK_RIGHT));
+    const auto wanted = [&] {
+      const std::string text = items.Text(caret());
+      return part.ends_with(':') ? text.ends_with("(" + std::string(part) + ")") : text == part;
+    };
+    while (!wanted()) ASSERT_TRUE(press(VK_DOWN)) << "no such folder";
+  }
+  SaveScreenshot("folder_browser", browser);
+  Press({VK_RETURN});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(browser); }));
   Settle();
 }
 

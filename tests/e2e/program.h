@@ -83,6 +83,8 @@ class Program : platform::Pinned {
   void SendTrayClick(UINT mouseMessage) const;
   void ChooseInTrayMenu(TrayMenu item) const;
   void Drop(HWND target, const std::vector<std::string>& paths) const;
+  // Walks the folder browser's tree down to `folder` with the arrow keys and takes it with Enter.
+  void ChooseInFolderBrowser(HWND browser, std::string_view folder) const;
 
  private:
   ScratchFolder folder_;

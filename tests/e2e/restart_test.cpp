@@ -2,8 +2,11 @@
 // was all that happened since the last save.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +208,57 @@ TEST_F(Restart, DroppedTextFilesKeepTheirOwnPathsAndOpenWithTheirText) {
   EXPECT_TRUE(platform::Contains(TextOf(program.Main()), alone));
   EXPECT_EQ(program.Quit(), 0u);
   EXPECT_TRUE(elsewhere.Read("丙.txt") == WriterChapter());
+}
+
+// A folder chosen in the browser of 读入文件 joins the library as a dropped one does: its text
+// files, and no others, nor those of the folders inside it.
+TEST_F(Restart, AFolderReadInFromTheBrowserBringsItsTextFilesAndIsThereAfterARestart) {
+  const ScratchFolder elsewhere;
+  const std::map<std::string, std::string> texts = {{"第一回", WriterChapter()},
+                                                    {"第二回", WriterLines(3, 5)}};
+  for (const auto& [name, text] : texts) elsewhere.Write("旧稿\\" + name + ".txt", text);
+  elsewhere.Write("旧稿\\草图.png", "");
+  elsewhere.Write("旧稿\\内\\深.txt", "");
+  const std::string folder = elsewhere.PathOf("旧稿");
+  program.AddBook("长夜", {{"一", "第一章的字"}});
+  program.Start();
+  program.ChooseInTreeMenu(0, TreeMenu::Import);
+  program.ChooseInFolderBrowser(program.WaitForBox("请选择文件夹"), folder);
+  EXPECT_EQ(program.TreeItemCount(), 5);
+  EXPECT_EQ(program.Quit(), 0u);
+
+  const auto names = Settings("a1.ini");
+  const auto paths = Settings("a2.ini");
+  ASSERT_TRUE(names && paths);
+  EXPECT_EQ(names->Get("章节", "2"), "旧稿^^-1");
+  EXPECT_EQ(paths->Get("章节", "2"), folder + "^^^-1");
+  // The files come in the order that the file system lists them.
+  std::set<std::string> records;
+  for (const char* key : {"3", "4"}) {
+    records.insert(names->Get("章节", key) + " " + paths->Get("章节", key));
+  }
+  std::set<std::string> wanted;
+  for (const auto& [name, text] : texts) {
+    wanted.insert(name + "^旧稿^2 " + folder + "\\" + name + ".txt^" + folder + "^^2");
+  }
+  EXPECT_EQ(records, wanted);
+
+  program.Start();
+  ASSERT_EQ(program.TreeItemCount(), 5);
+  const HWND tree = program.Control(kBookTree);
+  SendMessageW(tree, TVM_EXPAND, TVE_EXPAND,
+               SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT,
+                            SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)));
+  for (const int row : {2, 3}) {
+    DoubleClick(tree, program.TreeRow(row));
+    program.Settle();
+    const auto opened = std::ranges::find_if(texts, [&](const auto& file) {
+      return platform::Contains(TextOf(program.Main()), folder + "\\" + file.first + ".txt");
+    });
+    ASSERT_NE(opened, texts.end()) << "row " << row << " opens no file of the folder";
+    EXPECT_TRUE(Shown() == opened->second) << opened->first;
+  }
+  EXPECT_EQ(program.Quit(), 0u);
 }
 
 }  // namespace

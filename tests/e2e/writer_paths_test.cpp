@@ -1,11 +1,17 @@
 // Paths through the main window that a writer takes every day, beside those of the desk.
 #include <commctrl.h>
+#include <tlhelp32.h>
+#include <winternl.h>
 
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "app/common/program_files.h"
+#include "app/shell/top_windows.h"
+#include "platform/handle.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "tests/e2e/program.h"
 #include "tests/support/writer_chapter.h"
@@ -100,6 +106,89 @@ TEST(WriterPaths, TheTitleNamesTheFileOfTheOpenChapter) {
     program.OpenChapter(chapter);
     EXPECT_EQ(platform::TextOf(program.Main()),
               version + "   " + files.Chapter("甲", chapter == 0 ? "一" : "二"));
+  }
+  EXPECT_EQ(program.Quit(), 0u);
+}
+
+// The processes that the program has started and that still run.
+std::set<DWORD> ChildrenOf(const Program& program) {
+  std::set<DWORD> children;
+  const platform::OwnedHandle all(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  PROCESSENTRY32W entry{.dwSize = sizeof entry};
+  for (BOOL more = Process32FirstW(all.Get(), &entry); more;
+       more = Process32NextW(all.Get(), &entry)) {
+    if (entry.th32ParentProcessID == GetProcessId(program.Process())) {
+      children.insert(entry.th32ProcessID);
+    }
+  }
+  return children;
+}
+
+// What a process was started with, read from its own memory.
+std::string CommandLineOf(HANDLE process) {
+  const FARPROC found = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess");
+  const auto query =
+      reinterpret_cast<decltype(&NtQueryInformationProcess)>(reinterpret_cast<void*>(found));
+  PROCESS_BASIC_INFORMATION basic{};
+  PEB peb{};
+  RTL_USER_PROCESS_PARAMETERS parameters{};
+  if (!query || query(process, ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0 ||
+      !ReadProcessMemory(process, basic.PebBaseAddress, &peb, sizeof peb, nullptr) ||
+      !ReadProcessMemory(process, peb.ProcessParameters, &parameters, sizeof parameters, nullptr)) {
+    return {};
+  }
+  std::wstring line(parameters.CommandLine.Length / sizeof(wchar_t), L'\0');
+  if (!ReadProcessMemory(process, parameters.CommandLine.Buffer, line.data(),
+                         parameters.CommandLine.Length, nullptr)) {
+    return {};
+  }
+  return platform::FromWide(line);
+}
+
+// 打开文本位置 hands the shell the selected item's own path, to be shown selected in its folder,
+// whatever kind of item it is. Wine's explorer shows every path alike, so the test reads what the
+// program started it with.
+TEST(WriterPaths, TheLocationOpenedIsTheSelectedItemsOwn) {
+  const ScratchFolder elsewhere;
+  elsewhere.Write("旧稿\\序.txt", "序文");
+  Program program;
+  program.AddBook("甲", {{"一", WriterChapter()}});
+  program.Start();
+  const HWND tree = program.Control(kBookTree);
+  program.Drop(tree, {elsewhere.PathOf("旧稿")});
+  for (LRESULT book = TreeItem(tree, TVGN_ROOT); book; book = TreeItem(tree, TVGN_NEXT, book)) {
+    SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, book);
+  }
+  const app::ProgramFiles files(program.Folder().Path());
+  const std::string rows[] = {files.Book("甲"), files.Chapter("甲", "一"), elsewhere.PathOf("旧稿"),
+                              elsewhere.PathOf("旧稿\\序.txt")};
+  for (int row = 0; const std::string& path : rows) {
+    SCOPED_TRACE(path);
+    const std::set<DWORD> before = ChildrenOf(program);
+    Click(tree, program.TreeRow(row));
+    program.ChooseInTreeMenu(row++, TreeMenu::OpenLocation);
+    DWORD started = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+      for (const DWORD child : ChildrenOf(program)) {
+        if (!before.contains(child)) started = child;
+      }
+      return started != 0;
+    })) << "nothing was opened";
+    const platform::OwnedHandle shell(
+        OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, started));
+    ASSERT_TRUE(shell);
+    const std::string line = CommandLineOf(shell.Get());
+    EXPECT_TRUE(line.ends_with("explorer.exe\" /n,/select,\"" + path + "\"")) << line;
+    // The window it opens lies over the tree, and goes as the writer closes it.
+    HWND opened = nullptr;
+    EXPECT_TRUE(WaitUntil([&] {
+      for (const app::TopWindow& top : app::ListTopWindows()) {
+        if (top.processId == started && IsWindowVisible(top.window)) opened = top.window;
+      }
+      return opened != nullptr;
+    }));
+    PostMessageW(opened, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return WaitForSingleObject(shell.Get(), 0) == WAIT_OBJECT_0; }));
   }
   EXPECT_EQ(program.Quit(), 0u);
 }
