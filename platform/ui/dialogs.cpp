@@ -34,7 +34,7 @@ class EarlierInputPassedOver : Pinned {
     const auto& message = *reinterpret_cast<const MSG*>(lParam);
     // Message times are milliseconds that wrap round after 49 days.
     if (code == MSGF_DIALOGBOX && innermost_ && IsPressOrKey(message.message) &&
-        static_cast<LONG>(message.time - innermost_->since_) < 0) {
+        static_cast<LONG>(message.time - innermost_->since_) <= 0) {
       return TRUE;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);

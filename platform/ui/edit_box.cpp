@@ -140,7 +140,12 @@ bool EditBox::SetAlignment(Alignment alignment) {
   // Only memory keeps a control from being made whole again: that failure is told as any other that
   // memory causes, and the text stays where it is.
   if (!Recreate(style)) throw std::bad_alloc();
-  if (changePending_) PostMessageW(Handle(), kChangeOverMessage, 0, 0);  // the old window's is lost
+  // What the old window had been posted is lost with it.
+  if (changePending_) PostMessageW(Handle(), kChangeOverMessage, 0, 0);
+  if (limitPending_) {
+    limitPending_ =
+        PostMessageW(Handle(), kLimitReachedMessage, static_cast<WPARAM>(pendingNews_), 0);
+  }
   Send(EM_SETLIMITTEXT, limit);
   Send(EM_SETMODIFY, modified);
   Send(EM_SETSEL, start, static_cast<LPARAM>(end));
@@ -170,11 +175,20 @@ LRESULT EditBox::HandleMessage(const Message& message) {
     case WM_PASTE: return OnPaste(message);
     case WM_UNDO:
     case EM_UNDO: return OnUndo(message);
+    case WM_SYSKEYDOWN:
+      // Alt+Backspace, which the control undoes by itself, without the message.
+      if (message.wParam == VK_BACK && (HIWORD(message.lParam) & KF_ALTDOWN)) {
+        return OnUndo({WM_UNDO, 0, 0});
+      }
+      break;
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_IME_STARTCOMPOSITION: StartStepAfterUndo(); break;
     case WM_KEYDOWN:
       Raise(onKeyDown_, static_cast<int>(message.wParam));
+      if (message.wParam == VK_DELETE) StartStepAfterUndo();
       // The control pastes for Shift+Insert, with Ctrl or without, by itself and without the
       // message that is checked.
-      if (message.wParam == VK_DELETE) StartStepAfterUndo();
       if (message.wParam == VK_INSERT && IsDown(VK_SHIFT)) {
         Send(WM_PASTE);
         return 0;
@@ -204,12 +218,12 @@ LRESULT EditBox::OnCharacter(Message message) {
   // Backspace and Enter bring in nothing that GBK cannot hold, so the whole text need not be looked
   // at again; other control characters can paste.
   const bool looked = character >= L' ' || character == L'\b' || character == L'\r';
-  constexpr wchar_t kCut = 0x18;  // Ctrl+X
-  if (looked || character == L'\t' || character == L'\n' || character == kCut) StartStepAfterUndo();
   if (!looked) {
     // Of the others, Tab and Ctrl+Enter put in a tab and a line break.
     const std::size_t inserted = character == L'\t' ? 1 : character == L'\n' ? 2 : 0;
-    return FitsOrFails([&] { return inserted; }, LimitNews::Typed) ? PassToControl(message) : 0;
+    if (!FitsOrFails([&] { return inserted; }, LimitNews::Typed)) return 0;
+    if (inserted > 0) StartStepAfterUndo();
+    return PassToControl(message);
   }
 
   if (character >= L' ') message.wParam = AsTyped(character, letterCase_);
@@ -217,6 +231,7 @@ LRESULT EditBox::OnCharacter(Message message) {
                             : character == L'\r' || character >= 0x80 ? 2
                                                                       : 1;
   if (!FitsOrFails([&] { return added; }, LimitNews::Typed)) return 0;
+  StartStepAfterUndo();
   const std::optional<std::size_t> before = bytesAtMost_;
   LRESULT result = 0;
   {
@@ -239,7 +254,9 @@ LRESULT EditBox::OnUnicodeCharacter(const Message& message) {
 
 LRESULT EditBox::OnPaste(const Message& message) {
   if (!FitsOrFails([] { return FromWide(ClipboardText()).size(); }, LimitNews::Pasted)) return 0;
-  StartStepAfterUndo();
+  // A step of its own to undo, and not one with what was typed before it.
+  Send(EM_EMPTYUNDOBUFFER);
+  undoneLast_ = false;
   // Measured once the paste is over: the clipboard can change between two looks at it.
   if (!PasteAsGbk()) PassToControl(message);
   return 0;
@@ -329,6 +346,8 @@ void EditBox::OnChangeOver() {
     } catch (const std::bad_alloc&) {
       // The copy that is looked at failed. What the control holds is measured in its own buffer,
       // so that a text gone past the limit is still told, and the failure then goes on to be told.
+      // What GBK lacks is looked for again after the next change.
+      lookAgain_ = true;
       Measured(ReadText(GbkBytes));
       Raise(onChanged_);
       throw;
@@ -351,6 +370,7 @@ void EditBox::Measured(std::size_t bytes) {
 // the next one in: one event at a time tells of them all.
 void EditBox::TellLater(LimitNews news) {
   if (tellingLimit_ || limitPending_) return;
+  pendingNews_ = news;
   limitPending_ = PostMessageW(Handle(), kLimitReachedMessage, static_cast<WPARAM>(news), 0);
 }
 

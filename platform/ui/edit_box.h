@@ -55,7 +55,8 @@ class EditBox : public Unit {
   [[nodiscard]] bool Hold(std::string_view text);
 
   // Lets `read` look at the whole text as UTF-16, through the control's own buffer where it can
-  // lend it, so that a long chapter is not copied; `read` must send the control nothing.
+  // lend it, so that a long chapter is not copied; `read` must send the control nothing. On the
+  // thread that made the control only, as everything else here.
   //
   // Only a control with many lines lends its buffer, and only while it is inside none of its own
   // operations: its notifications come from inside one, as do the loops of its menu and scroll bar,
@@ -147,6 +148,7 @@ class EditBox : public Unit {
   std::optional<std::size_t> bytesAtMost_ = 0;
   // Of the limit's event: posted, and being handled.
   bool limitPending_ = false;
+  LimitNews pendingNews_ = LimitNews::Typed;
   bool tellingLimit_ = false;
   LetterCase letterCase_ = LetterCase::AsTyped;
   Font font_;

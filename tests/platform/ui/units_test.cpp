@@ -259,6 +259,72 @@ TEST_F(Units, ControlCharactersEditAsTheSystemDoesAndAPasteIsStillMadeGbk) {
   EXPECT_TRUE(WaitUntil([&] { return platform::WideTextOf(form->line.Handle()) == L"灯?"; }));
 }
 
+// The control keeps one step to undo and joins a change to it when the two touch. After an undo,
+// the next edit is a step of its own, as a paste always is: Ctrl+Z gives back just what it took.
+TEST_F(Units, UndoGivesBackWhatTheLastEditTookAndNoMore) {
+  platform::EditBox& chapter = form->chapter;
+  const std::string lines = "第一行，abc。\r\n第二行：“def”\r\n\r\n第四行！";
+  const HWND edit = chapter.Handle();
+  const auto send = [edit](UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    SendMessageW(edit, message, wParam, lParam);
+  };
+  const auto ctrlZ = [&] { send(WM_CHAR, 0x1A); };
+  const auto altBackspace = [&] { send(WM_SYSKEYDOWN, VK_BACK, LPARAM{KF_ALTDOWN} << 16); };
+  const auto lastCharacter = [&] { chapter.Select({lines.size() - 2, 2}); };
+  struct Row {
+    const char* edit;
+    std::function<void()> undo;
+    std::function<void()> act;
+  };
+  const Row rows[] = {
+      {"typing", ctrlZ, [&] { send(WM_CHAR, L'y'); }},
+      {"typing, after Alt+Backspace", altBackspace, [&] { send(WM_CHAR, L'y'); }},
+      {"Backspace", ctrlZ, [&] { send(WM_CHAR, L'\b'); }},
+      {"Tab", ctrlZ, [&] { send(WM_CHAR, L'\t'); }},
+      {"Delete", ctrlZ,
+       [&] {
+         lastCharacter();
+         send(WM_KEYDOWN, VK_DELETE);
+       }},
+      {"Ctrl+X", ctrlZ,
+       [&] {
+         lastCharacter();
+         send(WM_CHAR, 0x18);
+       }},
+      {"删除 from the menu", ctrlZ,
+       [&] {
+         lastCharacter();
+         send(WM_CLEAR);
+       }},
+      {"Ctrl+V", ctrlZ,
+       [&] {
+         PutOnClipboard(L"灯火");
+         send(WM_CHAR, 0x16);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.edit);
+    ASSERT_TRUE(chapter.Hold(lines));
+    chapter.Select({lines.size(), 0});
+    send(WM_CHAR, L'x');
+    row.undo();
+    ASSERT_EQ(chapter.Text(), lines);
+    row.act();
+    ASSERT_NE(chapter.Text(), lines);
+    ctrlZ();
+    EXPECT_EQ(chapter.Text(), lines);
+  }
+  // A paste is a step of its own after typing too.
+  ASSERT_TRUE(chapter.Hold(lines));
+  chapter.Select({lines.size(), 0});
+  send(WM_CHAR, L'a');
+  send(WM_CHAR, L'b');
+  PutOnClipboard(L"灯火");
+  send(WM_CHAR, 0x16);
+  ctrlZ();
+  EXPECT_EQ(chapter.Text(), lines + "ab");
+}
+
 // An editor with a limit takes only what keeps its text, as GBK, within it: what is typed or pasted
 // goes in place of the selection, and what is turned away is told once its key is over.
 using News = platform::EditBox::LimitNews;
