@@ -148,10 +148,13 @@ LRESULT Form::HandleMessage(const Message& message) {
       return 0;
     case WM_DESTROY: OnDestroying(); break;
     case WM_SIZE:
-      if (message.wParam != SIZE_MINIMIZED) OnSizeChanged();
+      if (message.wParam == SIZE_MINIMIZED) break;
+      OnSizeChanged();
+      // A form activated while it was minimised has its focus back only once it is restored.
+      if (GetActiveWindow() == Handle()) OnActivate(true);
       break;
     case WM_ACTIVATE:
-      if (HIWORD(message.wParam)) break;  // minimised
+      if (HIWORD(message.wParam) && LOWORD(message.wParam) != WA_INACTIVE) break;  // minimised
       OnActivate(LOWORD(message.wParam) != WA_INACTIVE);
       return 0;
     case WM_SETFOCUS: OnActivate(true); return 0;
