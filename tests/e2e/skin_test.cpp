@@ -269,6 +269,20 @@ void Smear(HWND window) {
   GdiFlush();
 }
 
+// The whole window as the screen shows it, once the program has painted all it was asked to.
+ScreenPixels LookOf(const Program& program, HWND window) {
+  program.SettleAndPaint();
+  const RECT place = platform::WindowRectOf(window);
+  return GrabScreen(window, {0, 0, platform::Width(place), platform::Height(place)});
+}
+
+// What a window above leaves where the system keeps no copy of what lay under it, until the window
+// has painted itself again.
+void UncoverAsTheSystemWould(HWND window) {
+  Smear(window);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 HWND FocusOf(HWND window) {
   GUITHREADINFO info{.cbSize = sizeof info};
   return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus
@@ -289,12 +303,7 @@ TEST_F(Skin, TheWholeLookComesBackWheneverTheSystemAsksForIt) {
   const COLORREF hotFrame = PixelOf(tree, {1, 100});
   MoveMouse(main, {600, 600});
   EXPECT_TRUE(WaitUntil([&] { return PixelOf(tree, {1, 100}) != hotFrame; }));
-  const RECT place = platform::WindowRectOf(main);
-  const RECT whole{0, 0, platform::Width(place), platform::Height(place)};
-  const auto look = [&] {
-    program.SettleAndPaint();
-    return GrabScreen(main, whole);
-  };
+  const auto look = [&] { return LookOf(program, main); };
   const ScreenPixels first = look();
   SaveScreenshot("look_first", main);
 
@@ -303,13 +312,7 @@ TEST_F(Skin, TheWholeLookComesBackWheneverTheSystemAsksForIt) {
     std::function<void()> goAndComeBack;
   };
   const Case cases[] = {
-      // What a window above leaves where the system keeps no copy of what lay under it.
-      {"uncovered",
-       [&] {
-         Smear(main);
-         RedrawWindow(main, nullptr, nullptr,
-                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-       }},
+      {"uncovered", [&] { UncoverAsTheSystemWould(main); }},
       {"restored",
        [&] {
          Click(main, OnTitleButton(main, 2, true));
@@ -335,6 +338,41 @@ TEST_F(Skin, TheWholeLookComesBackWheneverTheSystemAsksForIt) {
         << name << ": " << differing << " pixels differ";
     SaveScreenshot(std::string("look_") + name, main);
     EXPECT_EQ(FocusOf(main), tree) << name;
+  }
+  EXPECT_EQ(program.Quit(), 0U);
+}
+
+// The cards and the find window, opened over the chapter.
+TEST_F(Skin, TheOtherWindowsPaintTheirWholeLookAgainWhenAsked) {
+  program.AddBook("甲", {{"一", WriterChapter()}});
+  program.Start();
+  program.OpenChapter(0);
+  struct Case {
+    const char* name;
+    POINT button;
+    SIZE size;
+  };
+  for (const auto& [name, button, size] :
+       {Case{"info", kInfoButton, {714, 515}}, Case{"find", kFindButton, {452, 184}}}) {
+    Raise(program, program.Main());
+    Click(program.Control(button));
+    const HWND window = program.WaitForWindow(size.cx, size.cy);
+    ASSERT_TRUE(window) << name;
+    MoveMouse(nullptr, {0, GetSystemMetrics(SM_CYSCREEN) - 1});
+    ScreenPixels first;
+    EXPECT_TRUE(WaitUntil([&] {
+      ScreenPixels now = LookOf(program, window);
+      const bool steady = now.pixels == first.pixels;
+      first = std::move(now);
+      return steady;
+    })) << name;
+    UncoverAsTheSystemWould(window);
+    int differing = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+      return (differing = DifferingPixels(first, LookOf(program, window))) < 50;
+    })) << name
+        << ": " << differing << " pixels differ";
+    SaveScreenshot(std::string("look_") + name, window);
   }
   EXPECT_EQ(program.Quit(), 0U);
 }
