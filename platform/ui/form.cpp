@@ -148,13 +148,12 @@ LRESULT Form::HandleMessage(const Message& message) {
       return 0;
     case WM_DESTROY: OnDestroying(); break;
     case WM_SIZE:
-      if (message.wParam == SIZE_MINIMIZED) break;
-      OnSizeChanged();
-      // A form activated while it was minimised has its focus back only once it is restored.
-      if (GetActiveWindow() == Handle()) OnActivate(true);
+      if (message.wParam != SIZE_MINIMIZED) OnSizeChanged();
       break;
     case WM_ACTIVATE:
-      if (HIWORD(message.wParam) && LOWORD(message.wParam) != WA_INACTIVE) break;  // minimised
+      // Left as it is minimised, it notes the focus all the same, for when it is restored; while
+      // still minimised it gives none back.
+      if (HIWORD(message.wParam) && LOWORD(message.wParam) != WA_INACTIVE) break;
       OnActivate(LOWORD(message.wParam) != WA_INACTIVE);
       return 0;
     case WM_SETFOCUS: OnActivate(true); return 0;
