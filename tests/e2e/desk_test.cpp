@@ -815,6 +815,13 @@ TEST_F(Desk, LetterCaseAppliesToWhatIsTypedInTheChapterAndNeverToWhatIsLoaded) {
   program.OpenChapter(0);
   TypeAtEnd("cd");
   EXPECT_TRUE(Shown() == WriterChapter() + "ABCD");
+  // And the other way round.
+  Click(program.Control(kCaseCombo));
+  Press({VK_UP});
+  Press({VK_RETURN});
+  program.Settle();
+  TypeAtEnd("EF");
+  EXPECT_TRUE(Shown() == WriterChapter() + "ABCDef");
   EXPECT_EQ(program.Quit(), 0u);
 }
 
