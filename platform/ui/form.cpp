@@ -151,7 +151,9 @@ LRESULT Form::HandleMessage(const Message& message) {
       if (message.wParam != SIZE_MINIMIZED) OnSizeChanged();
       break;
     case WM_ACTIVATE:
-      if (HIWORD(message.wParam)) break;  // minimised
+      // Left as it is minimised, it notes the focus all the same, for when it is restored; while
+      // still minimised it gives none back.
+      if (HIWORD(message.wParam) && LOWORD(message.wParam) != WA_INACTIVE) break;
       OnActivate(LOWORD(message.wParam) != WA_INACTIVE);
       return 0;
     case WM_SETFOCUS: OnActivate(true); return 0;

@@ -1065,6 +1065,21 @@ TEST_F(Desk, LetterCaseAppliesToWhatIsTypedInTheChapterAndNeverToWhatIsLoaded) {
   EXPECT_EQ(program.Quit(), 0u);
   EXPECT_TRUE(Read("书籍\\甲\\一.txt") == WriterChapter() + "AB");
   EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "大小写=2"));
+
+  // The next start shows the choice and acts on it.
+  program.Start();
+  EXPECT_EQ(platform::TextOf(program.Control(kCaseCombo)), "小写→大写");
+  program.OpenChapter(0);
+  TypeAtEnd("cd");
+  EXPECT_TRUE(Shown() == WriterChapter() + "ABCD");
+  // And the other way round.
+  Click(program.Control(kCaseCombo));
+  Press({VK_UP});
+  Press({VK_RETURN});
+  program.Settle();
+  TypeAtEnd("EF");
+  EXPECT_TRUE(Shown() == WriterChapter() + "ABCDef");
+  EXPECT_EQ(program.Quit(), 0u);
 }
 
 int CountDescendants(HWND window) {
@@ -1346,7 +1361,10 @@ TEST_F(Desk, TheChosenSizeBoldAndItalicReachAllThreeEditors) {
   program.Folder().Write("配置\\便签\\一便签.txt", "IIII");
   program.Start();
   program.OpenChapter(0);
-  const std::array editors = {Editor(), program.Control(kPlotEditor), program.Control(kNoteEditor)};
+  const auto editorsShown = [&] {
+    return std::array{Editor(), program.Control(kPlotEditor), program.Control(kNoteEditor)};
+  };
+  std::array editors = editorsShown();
   std::array<Ink, 3> seen;
   // Waits until each editor shows what is wanted, given what it showed at the last such wait.
   const auto showAll = [&](const std::function<bool(const Ink& now, const Ink& before)>& wanted) {
@@ -1372,6 +1390,7 @@ TEST_F(Desk, TheChosenSizeBoldAndItalicReachAllThreeEditors) {
   EXPECT_TRUE(showAll([](const Ink& now, const Ink& before) {
     return now.height < before.height - 5 && now.height > before.height / 2;
   })) << "the chosen size";
+  const std::array<Ink, 3> plain = seen;
 
   Click(program.Control(kBoldTool));
   EXPECT_TRUE(showAll([](const Ink& now, const Ink& before) {
@@ -1382,7 +1401,22 @@ TEST_F(Desk, TheChosenSizeBoldAndItalicReachAllThreeEditors) {
   EXPECT_TRUE(showAll([](const Ink& now, const Ink&) { return now.lean > 3; })) << "italic";
   SaveScreenshot("desk_bold_italic", program.Main());
   EXPECT_EQ(program.Quit(), 0u);
-  EXPECT_TRUE(platform::Contains(Read("配置\\color.ini"), "大小=2"));
+  const std::string settings = Read("配置\\color.ini");
+  for (const char* entry : {"大小=2", "加粗=1", "倾斜=1"}) {
+    EXPECT_TRUE(platform::Contains(settings, entry)) << entry;
+  }
+
+  // The next start keeps the size, and starts plain whatever the file holds of bold and italic.
+  program.Start();
+  EXPECT_EQ(platform::TextOf(program.Control(kSizeCombo)), "一号");
+  program.OpenChapter(0);
+  editors = editorsShown();
+  seen = plain;
+  EXPECT_TRUE(showAll([](const Ink& now, const Ink& before) {
+    return std::abs(now.height - before.height) <= 2 && now.pixels < before.pixels * 5 / 4 &&
+           std::abs(now.lean) < 1.5;
+  })) << "the size, plain, at the next start";
+  EXPECT_EQ(program.Quit(), 0u);
 }
 
 // Full-width digits count as digits. What is typed rules at once, and is not kept.

@@ -1,6 +1,7 @@
 // The painted frame of the program's windows, looked at and used from outside as a person would.
 #include <colordlg.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "platform/window.h"
 #include "tests/e2e/program.h"
 #include "tests/support/skin_fixture.h"
+#include "tests/support/writer_chapter.h"
 
 namespace test {
 namespace {
@@ -71,6 +73,13 @@ void Raise(const Program& program, HWND window) {
   SetForegroundWindow(window);
   EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }));
   program.Settle();
+}
+
+int DifferingPixels(const ScreenPixels& one, const ScreenPixels& other) {
+  if (one.pixels.size() != other.pixels.size()) return static_cast<int>(one.pixels.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < one.pixels.size(); ++i) differing += one.pixels[i] != other.pixels[i];
+  return differing;
 }
 
 class Skin : public testing::Test {
@@ -242,6 +251,129 @@ TEST_F(Skin, APickedColourChangesEveryOpenWindowAndStays) {
 
   program.Start();
   EXPECT_TRUE(Shows(program.Main(), RimOf(program.Main()), darkRim));
+  EXPECT_EQ(program.Quit(), 0U);
+}
+
+// Paints the window and every window in it magenta.
+void Smear(HWND window) {
+  const auto smear = [](HWND one, LPARAM) WINAPI -> BOOL {
+    const platform::WindowDc dc(one, platform::WindowDc::Area::Whole);
+    const RECT place = platform::WindowRectOf(one);
+    const RECT whole{0, 0, platform::Width(place), platform::Height(place)};
+    const platform::OwnedBrush magenta(CreateSolidBrush(RGB(255, 0, 255)));
+    FillRect(dc.Get(), &whole, magenta.Get());
+    return TRUE;
+  };
+  smear(window, 0);
+  EnumChildWindows(window, smear, 0);
+  GdiFlush();
+}
+
+// The whole window as the screen shows it, once the program has painted all it was asked to.
+ScreenPixels LookOf(const Program& program, HWND window) {
+  program.SettleAndPaint();
+  const RECT place = platform::WindowRectOf(window);
+  return GrabScreen(window, {0, 0, platform::Width(place), platform::Height(place)});
+}
+
+// What a window above leaves where the system keeps no copy of what lay under it, until the window
+// has painted itself again.
+void UncoverAsTheSystemWould(HWND window) {
+  Smear(window);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{.cbSize = sizeof info};
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus
+                                                                            : nullptr;
+}
+
+// Each time the window comes back the system asks it to paint itself, and those paints must bring
+// back all that the skin painted first: the frame, the panels, the labels and the chapter, with the
+// focus where it was.
+TEST_F(Skin, TheWholeLookComesBackWheneverTheSystemAsksForIt) {
+  program.AddBook("甲", {{"一", WriterChapter()}});
+  program.Start();
+  const HWND main = program.Main();
+  const HWND tree = program.Control(kBookTree);
+  program.OpenChapter(0);
+  Click(tree, program.TreeRow(0));  // the focus where no caret blinks
+  // Away from every control, on the bare background: the tree's hover frame goes.
+  const COLORREF hotFrame = PixelOf(tree, {1, 100});
+  MoveMouse(main, {600, 600});
+  EXPECT_TRUE(WaitUntil([&] { return PixelOf(tree, {1, 100}) != hotFrame; }));
+  const auto look = [&] { return LookOf(program, main); };
+  const ScreenPixels first = look();
+  SaveScreenshot("look_first", main);
+
+  struct Case {
+    const char* name;
+    std::function<void()> goAndComeBack;
+  };
+  const Case cases[] = {
+      {"uncovered", [&] { UncoverAsTheSystemWould(main); }},
+      {"restored",
+       [&] {
+         Click(main, OnTitleButton(main, 2, true));
+         EXPECT_TRUE(WaitUntil([&] { return IsIconic(main); }));
+         ShowWindow(main, SW_RESTORE);
+         EXPECT_TRUE(WaitUntil([&] { return !IsIconic(main); }));
+       }},
+      {"back_from_the_tray",
+       [&] {
+         Click(main, OnTitleButton(main, 3, true));
+         program.Answer("是否缩小至托盘", IDOK);
+         EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+         program.SendTrayClick(WM_LBUTTONDBLCLK);
+         EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main); }));
+       }},
+  };
+  for (const auto& [name, goAndComeBack] : cases) {
+    goAndComeBack();
+    MoveMouse(main, {600, 600});
+    int differing = 0;
+    // A title button that was under the mouse fades out meanwhile.
+    EXPECT_TRUE(WaitUntil([&] { return (differing = DifferingPixels(first, look())) < 50; }))
+        << name << ": " << differing << " pixels differ";
+    SaveScreenshot(std::string("look_") + name, main);
+    EXPECT_EQ(FocusOf(main), tree) << name;
+  }
+  EXPECT_EQ(program.Quit(), 0U);
+}
+
+// The cards and the find window, opened over the chapter.
+TEST_F(Skin, TheOtherWindowsPaintTheirWholeLookAgainWhenAsked) {
+  program.AddBook("甲", {{"一", WriterChapter()}});
+  program.Start();
+  program.OpenChapter(0);
+  struct Case {
+    const char* name;
+    POINT button;
+    SIZE size;
+  };
+  for (const auto& [name, button, size] :
+       {Case{"info", kInfoButton, {714, 515}}, Case{"find", kFindButton, {452, 184}}}) {
+    Raise(program, program.Main());
+    Click(program.Control(button));
+    const HWND window = program.WaitForWindow(size.cx, size.cy);
+    ASSERT_TRUE(window) << name;
+    MoveMouse(nullptr, {0, GetSystemMetrics(SM_CYSCREEN) - 1});
+    ScreenPixels first;
+    EXPECT_TRUE(WaitUntil([&] {
+      ScreenPixels now = LookOf(program, window);
+      const bool steady = now.pixels == first.pixels;
+      first = std::move(now);
+      return steady;
+    })) << name;
+    UncoverAsTheSystemWould(window);
+    int differing = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+      return (differing = DifferingPixels(first, LookOf(program, window))) < 50;
+    })) << name
+        << ": " << differing << " pixels differ";
+    SaveScreenshot(std::string("look_") + name, window);
+  }
   EXPECT_EQ(program.Quit(), 0U);
 }
 

@@ -297,6 +297,22 @@ TEST_F(MessageBoxTest, TwoBoxesOnTwoThreadsBothAppearAndAnswer) {
   EXPECT_EQ(second.Result(), Answer::Ok);
 }
 
+TEST_F(MessageBoxTest, BoxFadesInStepByStepFromHiddenToVisible) {
+  const platform::OwnedWindow window = test::MakeWindow(50, 50);
+  HideUntilFadeIn(window.Get());
+  std::vector<int> seen = {AlphaOf(window.Get())};
+  StartFadeIn(window.Get());
+  EXPECT_TRUE(WaitUntil([&] {
+    if (const int alpha = AlphaOf(window.Get()); alpha != seen.back()) seen.push_back(alpha);
+    return seen.back() == kVisibleAlpha;
+  }));
+  EXPECT_EQ(seen.front(), 0);
+  EXPECT_TRUE(std::ranges::is_sorted(seen));
+  // A watcher can miss steps, but not every one of five steps of 40 ms.
+  EXPECT_GE(seen.size(), 3u) << "the box appeared at once";
+  EXPECT_TRUE(std::ranges::all_of(seen, [](int alpha) { return alpha % 50 == 0; }));
+}
+
 TEST_F(MessageBoxTest, BoxAppearsAtOnceWhenItsFadeThreadCannotStart) {
   const platform::OwnedWindow window = test::MakeWindow(50, 50);
   HideUntilFadeIn(window.Get());

@@ -145,8 +145,14 @@ TEST_F(Frame, AGlowFadesInAndOutInEightStepsAndLeavesNothingBehind) {
   RedrawTitleButton(*record, 2, 240);
   EXPECT_EQ(top(2), full) << "the glow ends short of its full alpha, 240";
 
+  // The glow that the mouse has left goes out as it came, while the next one comes.
   SendMouse(window, WM_MOUSEMOVE, OnButton(window, 1));
-  for (int step = 0; step < 4; ++step) tick();
+  for (int step = 0; step < 4; ++step) {
+    const int before = GetRValue(top(2));
+    tick();
+    EXPECT_LT(GetRValue(top(2)), before) << step;
+  }
+  EXPECT_GT(GetRValue(top(2)), GetRValue(plain[1])) << "the glow went out at once";
   EXPECT_GT(GetGValue(top(1)), GetGValue(plain[0]));
   SendMessageW(window, WM_MOUSELEAVE, 0, 0);
   for (int step = 0; step < 8; ++step) tick();
