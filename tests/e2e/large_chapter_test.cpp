@@ -184,5 +184,128 @@ TEST_F(LargeChapter, AChapterAtTheLimitOpensTakesNoMoreAndOpensAgainOnceSaved) {
   EXPECT_EQ(program.Quit(), 0u);
 }
 
+// Takes all the address space that the program could be given in one piece larger than `piece`,
+// as a process long in use has it: every piece the system will give, then every other one back.
+class AddressSpaceSqueeze : platform::Pinned {
+ public:
+  AddressSpaceSqueeze(HANDLE process, std::size_t piece) : process_(process) {
+    std::vector<void*> pieces;
+    while (void* taken = VirtualAllocEx(process, nullptr, piece, MEM_RESERVE, PAGE_NOACCESS)) {
+      pieces.push_back(taken);
+    }
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+      if (index % 2 == 0) {
+        VirtualFreeEx(process, pieces[index], 0, MEM_RELEASE);
+      } else {
+        taken_.push_back(pieces[index]);
+      }
+    }
+  }
+  ~AddressSpaceSqueeze() {
+    for (void* taken : taken_) VirtualFreeEx(process_, taken, 0, MEM_RELEASE);
+  }
+  bool Squeezed() const { return taken_.size() > 10; }
+
+ private:
+  HANDLE process_;
+  std::vector<void*> taken_;
+};
+
+// A process short of memory cannot make the chapter editor again. However the alignment is
+// chosen, the writer sees that it stays, in a box that waits to be answered, every time; the
+// editor that holds the chapter stays as it was, and what each try took is given back.
+TEST_F(LargeChapter, AnAlignmentThatCannotBeMadeIsToldEveryTimeHoweverChosen) {
+  std::string text;
+  const std::string writers = WriterChapter();
+  while (text.size() < (std::size_t{16} << 20)) text += writers;
+  program.AddBook("甲", {{"长", text}});
+  program.Start();
+  program.OpenChapter(0);
+  const auto length = [&] { return SendMessageW(Editor(), WM_GETTEXTLENGTH, 0, 0); };
+  ASSERT_TRUE(WaitUntil([&] { return length() > 0; }, kOpeningMs));
+  const LRESULT shown = length();
+  const HWND editor = Editor();
+  program.Settle();
+  const Memory before = MemoryOf(program.Process());
+
+  constexpr char kKept[] = "无法换成这种对齐方式";
+  const HWND combo = program.Control(kAlignCombo);
+  struct Way {
+    const char* name;
+    std::function<void()> choose;
+  };
+  const Way ways[] = {
+      {"Down and Enter, typed while the program is busy",
+       [&] {
+         Click(combo);
+         Press({VK_ESCAPE});
+         program.Settle();
+         const platform::OwnedHandle thread(OpenThread(
+             THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(program.Main(), nullptr)));
+         ASSERT_NE(SuspendThread(thread.Get()), static_cast<DWORD>(-1));
+         Press({VK_DOWN});
+         Press({VK_RETURN});
+         ResumeThread(thread.Get());
+       }},
+      {"the mouse",
+       [&] {
+         Click(combo);
+         const HWND list = program.FindWindowOfClass("ComboLBox");
+         ASSERT_TRUE(list);
+         const auto row = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+         Click(list, {20, row + row / 2 + 1});
+       }},
+      {"the wheel",
+       [&] {
+         Click(combo);
+         Press({VK_ESCAPE});
+         TurnWheel(combo, CentreOf(combo), 1);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    {
+      const AddressSpaceSqueeze squeeze(program.Process(), std::size_t{8} << 20);
+      ASSERT_TRUE(squeeze.Squeezed());
+      way.choose();
+      const HWND box = program.WaitForBox(kKept);
+      ASSERT_TRUE(box);
+      program.Settle();
+      EXPECT_TRUE(IsWindow(box)) << "the box closed before it was answered";
+      SaveScreenshot("alignment_kept");
+      program.Answer(kKept);
+    }
+    program.Settle();
+    EXPECT_EQ(Editor(), editor);
+    EXPECT_EQ(length(), shown);
+    EXPECT_EQ(platform::TextOf(combo), "左对齐");
+  }
+  const Memory after = MemoryOf(program.Process());
+  EXPECT_LT(after.committedMb - before.committedMb, 50)
+      << before.committedMb << " MB before, " << after.committedMb << " MB after";
+  EXPECT_LT(after.residentMb - before.residentMb, 100)
+      << before.residentMb << " MB before, " << after.residentMb << " MB after";
+
+  // Letter case goes on working, and the settings hold what the chapter shows.
+  Click(program.Control(kCaseCombo));
+  Press({VK_ESCAPE});
+  Press({VK_DOWN});
+  Press({VK_DOWN});
+  program.Settle();
+  EXPECT_EQ(platform::TextOf(program.Control(kCaseCombo)), "小写→大写");
+  Click(Editor());
+  Press({VK_CONTROL, VK_HOME});
+  Type("ab");
+  program.Settle();
+  EXPECT_EQ(length(), shown + 2);
+  EXPECT_EQ(program.Quit(), 0u);
+  const std::string saved = Read("书籍\\甲\\长.txt");
+  EXPECT_EQ(saved.size(), text.size() + 2);
+  EXPECT_EQ(saved.substr(0, 2), "AB");
+  const std::string settings = Read("配置\\color.ini");
+  EXPECT_TRUE(platform::Contains(settings, "大小写=2"));
+  EXPECT_TRUE(platform::Contains(settings, "对齐=0"));
+}
+
 }  // namespace
 }  // namespace test
