@@ -30,6 +30,7 @@
 #include "stress/common.h"
 #include "tests/e2e/program.h"
 #include "tests/support/desktop.h"
+#include "tests/support/queue_look.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -113,12 +114,12 @@ std::string PlainBitmap(COLORREF color) {
   return bytes;
 }
 
-// Asked of the program's thread with WM_NULL: the input and posted messages still in its queue.
-constexpr WPARAM kQueueQuestion = 0x5E771E;
+// Asked of the program's thread with WM_NULL, from this process itself: the input and posted
+// messages still in its queue.
 std::atomic<UINT> queueHeld = 0;
 LRESULT CALLBACK LookAtQueue(int code, WPARAM sent, LPARAM message) {
   const auto* call = reinterpret_cast<const CWPSTRUCT*>(message);
-  if (code == HC_ACTION && call->message == WM_NULL && call->wParam == kQueueQuestion)
+  if (code == HC_ACTION && call->message == WM_NULL && call->wParam == test::kQueueQuestion)
     queueHeld = HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE));
   return CallNextHookEx(nullptr, code, sent, message);
 }
@@ -165,7 +166,7 @@ class Desk {
         [&] {
           const ULONGLONG asked = GetTickCount64();
           queueHeld = 0;
-          SendMessageTimeoutW(main_, WM_NULL, kQueueQuestion, 0, 0, 5000, nullptr);
+          SendMessageTimeoutW(main_, WM_NULL, test::kQueueQuestion, 0, 0, 5000, nullptr);
           const bool idle = GetTickCount64() - asked <= 20 && queueHeld == 0;
           prompt = idle ? prompt + 1 : 0;
           return prompt == 3;

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "platform/ui/tray_icon.h"
 #include "platform/window.h"
+#include "tests/support/queue_look.h"
 
 namespace test {
 namespace {
@@ -23,6 +24,35 @@ using platform::TextOf;
 
 constexpr char kDialogClass[] = "#32770";
 constexpr char kMenuClass[] = "#32768";
+
+// The hook that answers kQueueQuestion on the thread behind the window; none when the library is
+// not beside this program, as for the measures.
+HHOOK LookAtQueueOf(HWND window) {
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring path = self;
+  path.resize(path.find_last_of(L'\\') + 1);
+  static const HMODULE library = LoadLibraryW((path + kQueueLookLibrary).c_str());
+  const auto look = library ? reinterpret_cast<LookAtQueueFunction>(reinterpret_cast<void*>(
+                                  GetProcAddress(library, kQueueLookFunction)))
+                            : nullptr;
+  return look ? look(GetWindowThreadProcessId(window, nullptr)) : nullptr;
+}
+
+// Whether the thread behind the window still has input or posted messages queued. Asked with the
+// message that settling sends anyway.
+bool AnswersPromptly(HWND window, bool asking) {
+  constexpr ULONGLONG kPromptMs = 20;
+  const ULONGLONG asked = GetTickCount64();
+  SendMessageTimeoutW(window, WM_NULL, asking ? kQueueQuestion : 0, GetCurrentThreadId(), 0, 5000,
+                      nullptr);
+  if (GetTickCount64() - asked > kPromptMs) return false;
+  MSG answer;
+  // A window of a thread without the hook gives no answer: only its promptness tells.
+  const bool answered = asking && PeekMessageW(&answer, reinterpret_cast<HWND>(-1), kQueueAnswer,
+                                               kQueueAnswer, PM_REMOVE);
+  return !answered || answer.wParam == 0;
+}
 
 std::vector<HWND> Descendants(HWND window) {
   std::vector<HWND> all;
@@ -104,6 +134,7 @@ void Program::Start() {
 void Program::WaitForMainWindow() {
   main_ = WaitForWindow([](HWND window) { return ClassNameOf(window) == "Velorin"; });
   EXPECT_TRUE(WaitUntil([&] { return !FindWindowOfClass("VelorinSplash"); }));
+  queueLook_.Reset(main_ ? LookAtQueueOf(main_) : nullptr);
   Settle();
 }
 
@@ -201,16 +232,15 @@ constexpr int kLongestSettleMs = 60'000;
 
 void Program::Settle() const {
   // A thread takes sent messages before queued input, and paints last of all. Several answers in a
-  // row that come at once mean that it has nothing else to do.
+  // row that come at once mean that it has nothing else to do, once its queue is seen empty too:
+  // between two quick keys it answers at once.
   constexpr int kPromptAnswers = 3;
-  constexpr ULONGLONG kPromptMs = 20;
   int prompt = 0;
   (void)WaitUntil(
       [&] {
         const std::vector<HWND> windows = Windows();
-        const ULONGLONG asked = GetTickCount64();
-        SendMessageTimeoutW(windows.empty() ? main_ : windows[0], WM_NULL, 0, 0, 0, 5000, nullptr);
-        prompt = GetTickCount64() - asked <= kPromptMs ? prompt + 1 : 0;
+        const HWND asked = windows.empty() ? main_ : windows[0];
+        prompt = AnswersPromptly(asked, static_cast<bool>(queueLook_)) ? prompt + 1 : 0;
         return prompt == kPromptAnswers;
       },
       kLongestSettleMs);
