@@ -39,8 +39,8 @@ HHOOK LookAtQueueOf(HWND window) {
   return look ? look(GetWindowThreadProcessId(window, nullptr)) : nullptr;
 }
 
-// Whether the thread behind the window still has input or posted messages queued. Asked with the
-// message that settling sends anyway.
+// Whether the thread behind the window answers at once and, asked through the hook, has no input
+// or posted message left in its queue.
 bool AnswersPromptly(HWND window, bool asking) {
   constexpr ULONGLONG kPromptMs = 20;
   const ULONGLONG asked = GetTickCount64();
