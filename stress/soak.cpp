@@ -12,6 +12,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "stress/common.h"
 #include "tests/e2e/program.h"
 #include "tests/support/desktop.h"
+#include "tests/support/queue_look.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -112,6 +114,16 @@ std::string PlainBitmap(COLORREF color) {
   return bytes;
 }
 
+// Asked of the program's thread with WM_NULL, from this process itself: the input and posted
+// messages still in its queue.
+std::atomic<UINT> queueHeld = 0;
+LRESULT CALLBACK LookAtQueue(int code, WPARAM sent, LPARAM message) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(message);
+  if (code == HC_ACTION && call->message == WM_NULL && call->wParam == test::kQueueQuestion)
+    queueHeld = HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE));
+  return CallNextHookEx(nullptr, code, sent, message);
+}
+
 // The program's windows as this thread sees them from beside it.
 class Desk {
  public:
@@ -138,17 +150,25 @@ class Desk {
       main_ = found == windows.end() ? nullptr : *found;
       return main_ && std::ranges::count(windows, "VelorinSplash", ClassNameOf) == 0;
     });
+    if (up && !queueLook_) {
+      queueLook_.Reset(SetWindowsHookExW(WH_CALLWNDPROC, LookAtQueue, nullptr,
+                                         GetWindowThreadProcessId(main_, nullptr)));
+    }
     Settle();
     return up;
   }
-  // Returns when the program has dealt with all the input so far.
+  // Returns when the program has dealt with all the input so far. Prompt answers alone do not
+  // tell: a thread takes a sent message before the input in its queue, and between two quick keys
+  // it answers at once. So the program's own thread is asked what its queue still holds.
   void Settle() const {
     int prompt = 0;
     (void)test::WaitUntil(
         [&] {
           const ULONGLONG asked = GetTickCount64();
-          SendMessageTimeoutW(main_, WM_NULL, 0, 0, 0, 5000, nullptr);
-          prompt = GetTickCount64() - asked <= 20 ? prompt + 1 : 0;
+          queueHeld = 0;
+          SendMessageTimeoutW(main_, WM_NULL, test::kQueueQuestion, 0, 0, 5000, nullptr);
+          const bool idle = GetTickCount64() - asked <= 20 && queueHeld == 0;
+          prompt = idle ? prompt + 1 : 0;
           return prompt == 3;
         },
         60'000);  // a busy program is not at fault
@@ -198,6 +218,7 @@ class Desk {
  private:
   std::string folder_;
   HWND main_ = nullptr;
+  platform::Owned<HHOOK, UnhookWindowsHookEx> queueLook_;
 };
 
 // The leftmost title button of the main window.
@@ -219,7 +240,7 @@ class Soak {
   void ChangeTheTheme(int change);
 
  private:
-  void Expect(bool condition, const std::string& what) { (void)verdict_.Check(condition, what); }
+  bool Expect(bool condition, const std::string& what) { return verdict_.Check(condition, what); }
   void OpenFromMainMenu(int position) {
     test::Click(desk_.Main(), MainMenuButton(desk_.Main()));
     desk_.ChooseInOpenMenu(position);
@@ -268,10 +289,30 @@ void Soak::OpenAndCloseEveryWindow() {
   }
 }
 
+// The start of a text's last line, to tell in a fault.
+std::string LastLineOf(const std::string& text) {
+  constexpr std::size_t kShown = 12;
+  std::wstring last = platform::ToWide(text);
+  if (last.ends_with(L"\r\n")) last.resize(last.size() - 2);
+  if (const std::size_t lineBreak = last.rfind(L'\n'); lineBreak != std::wstring::npos)
+    last.erase(0, lineBreak + 1);
+  return platform::FromWide(last.substr(0, kShown)) + (last.size() > kShown ? "…" : "");
+}
+
 void Soak::TypeIntoTheChapter(int round) {
   const HWND editor = desk_.Control(test::kChapterEditor);
   test::Click(editor);
   test::Press({VK_CONTROL, VK_END});
+  desk_.Settle();
+  // Typing starts only once the caret is seen at the end.
+  const auto length = static_cast<DWORD>(platform::ToWide(platform::TextOf(editor)).size());
+  DWORD start = 0, end = 0;
+  SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (!Expect(start == length && end == length,
+              "after Ctrl+End the caret is at " + std::to_string(start) + "-" +
+                  std::to_string(end) + " of " + std::to_string(length) + " characters")) {
+    return;
+  }
   std::string line = "第" + std::to_string(round) + "回";
   while (platform::ToWide(line).size() < kCharactersPerRound - 1) line += "山路上的雪没过了脚踝，";
   line = platform::FromWide(platform::ToWide(line).substr(0, kCharactersPerRound - 1)) + "\r";
@@ -288,17 +329,15 @@ void Soak::TypeIntoTheChapter(int round) {
   desk_.Settle();
   typed_ += kCharactersPerRound;
   // The editor ends each typed line with CR LF.
-  // Typed keys can still be on their way when the program answers promptly.
   const std::size_t wanted = typed_ + typed_ / kCharactersPerRound;
-  std::size_t shown = 0;
-  (void)test::WaitUntil([&] {
-    shown = platform::ToWide(platform::TextOf(editor)).size();
-    return shown >= wanted;
-  });
+  const std::string text = platform::TextOf(editor);
+  const std::size_t shown = platform::ToWide(text).size();
   Expect(shown == wanted, "the chapter holds " + std::to_string(shown) + " characters, not " +
                               std::to_string(wanted));
   const std::string typedLine = line.substr(0, line.size() - 1) + "\r\n";
-  Expect(platform::TextOf(editor).ends_with(typedLine), "the line typed is not as it was typed");
+  Expect(text.ends_with(typedLine),
+         "the line typed is not as it was typed: the chapter ends with \"" + LastLineOf(text) +
+             "\" where \"" + LastLineOf(typedLine) + "\" was typed");
 }
 
 void Soak::ChangeTheTheme(int change) {

@@ -415,6 +415,23 @@ TEST_F(Desk, OnlyADoubleClickOnAChapterOpensItAndTheLastItemIsSelectedAtTheNextS
   EXPECT_EQ(program.Quit(), 0u);
 }
 
+// The program answers at once between two quick keys, as they are in a short chapter, so a settle
+// that took prompt answers for the end of the input went on while a line was still being typed.
+TEST_F(Desk, ALineTypedIsWholeOnceTheProgramHasSettled) {
+  const std::string chapter = WriterLines(0, 3);
+  program.AddBook("甲", {{"一", chapter}});
+  program.Start();
+  program.OpenChapter(0);
+  std::string line;
+  for (int i = 0; i < WriterLineCount(); ++i) {
+    if (WriterLines(i, 1).size() > line.size()) line = WriterLines(i, 1);
+  }
+  TypeAtEnd(line);
+  const std::size_t shown = platform::ToWide(Shown()).size();
+  EXPECT_TRUE(Shown() == chapter + line)
+      << shown << " characters shown of " << platform::ToWide(chapter + line).size();
+}
+
 TEST_F(Desk, AutoSaveCountsDownASecondAStepFromFourToOneAndSavesOnEveryFifthTick) {
   AddWritersBook(program);
   program.Start();

@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "platform/ui/tray_icon.h"
 #include "platform/window.h"
+#include "tests/support/queue_look.h"
 
 namespace test {
 namespace {
@@ -24,6 +25,35 @@ using platform::TextOf;
 
 constexpr char kDialogClass[] = "#32770";
 constexpr char kMenuClass[] = "#32768";
+
+// The hook that answers kQueueQuestion on the thread behind the window; none when the library is
+// not beside this program, as for the measures.
+HHOOK LookAtQueueOf(HWND window) {
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring path = self;
+  path.resize(path.find_last_of(L'\\') + 1);
+  static const HMODULE library = LoadLibraryW((path + kQueueLookLibrary).c_str());
+  const auto look = library ? reinterpret_cast<LookAtQueueFunction>(reinterpret_cast<void*>(
+                                  GetProcAddress(library, kQueueLookFunction)))
+                            : nullptr;
+  return look ? look(GetWindowThreadProcessId(window, nullptr)) : nullptr;
+}
+
+// Whether the thread behind the window answers at once and, asked through the hook, has no input
+// or posted message left in its queue.
+bool AnswersPromptly(HWND window, bool asking) {
+  constexpr ULONGLONG kPromptMs = 20;
+  const ULONGLONG asked = GetTickCount64();
+  SendMessageTimeoutW(window, WM_NULL, asking ? kQueueQuestion : 0, GetCurrentThreadId(), 0, 5000,
+                      nullptr);
+  if (GetTickCount64() - asked > kPromptMs) return false;
+  MSG answer;
+  // A window of a thread without the hook gives no answer: only its promptness tells.
+  const bool answered = asking && PeekMessageW(&answer, reinterpret_cast<HWND>(-1), kQueueAnswer,
+                                               kQueueAnswer, PM_REMOVE);
+  return !answered || answer.wParam == 0;
+}
 
 std::vector<HWND> Descendants(HWND window) {
   std::vector<HWND> all;
@@ -105,6 +135,7 @@ void Program::Start() {
 void Program::WaitForMainWindow() {
   main_ = WaitForWindow([](HWND window) { return ClassNameOf(window) == "Velorin"; });
   EXPECT_TRUE(WaitUntil([&] { return !FindWindowOfClass("VelorinSplash"); }));
+  queueLook_.Reset(main_ ? LookAtQueueOf(main_) : nullptr);
   Settle();
 }
 
@@ -202,16 +233,15 @@ constexpr int kLongestSettleMs = 60'000;
 
 void Program::Settle() const {
   // A thread takes sent messages before queued input, and paints last of all. Several answers in a
-  // row that come at once mean that it has nothing else to do.
+  // row that come at once mean that it has nothing else to do, once its queue is seen empty too:
+  // between two quick keys it answers at once.
   constexpr int kPromptAnswers = 3;
-  constexpr ULONGLONG kPromptMs = 20;
   int prompt = 0;
   (void)WaitUntil(
       [&] {
         const std::vector<HWND> windows = Windows();
-        const ULONGLONG asked = GetTickCount64();
-        SendMessageTimeoutW(windows.empty() ? main_ : windows[0], WM_NULL, 0, 0, 0, 5000, nullptr);
-        prompt = GetTickCount64() - asked <= kPromptMs ? prompt + 1 : 0;
+        const HWND asked = windows.empty() ? main_ : windows[0];
+        prompt = AnswersPromptly(asked, static_cast<bool>(queueLook_)) ? prompt + 1 : 0;
         return prompt == kPromptAnswers;
       },
       kLongestSettleMs);

@@ -90,6 +90,8 @@ class Program : platform::Pinned {
   ScratchFolder folder_;
   platform::OwnedHandle process_;
   HWND main_ = nullptr;
+  // Asks the program's thread what its queue holds, when the library for it is found.
+  platform::OwnedHook queueLook_;
 };
 
 // The middle of a skinned window's title button, by its 1-based position from the left of the

@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "tests/support/desktop.h"
 
 namespace test {
 
@@ -34,10 +35,18 @@ bool ScratchFolder::Has(std::string_view name) const {
   return platform::FileExists(PathOf(name)) || platform::IsDirectory(PathOf(name));
 }
 
+// The program may hold the file for a moment: just after a save has put its new bytes in place,
+// Wine's MoveFileEx still has the file open, and one that takes it then finds it shared.
 platform::OwnedHandle ScratchFolder::Lock(std::string_view name) const {
-  const HANDLE file = CreateFileA(PathOf(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-  EXPECT_NE(file, INVALID_HANDLE_VALUE) << name;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  DWORD error = 0;
+  (void)WaitUntil([&] {
+    file = CreateFileA(PathOf(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
+    error = GetLastError();
+    return file != INVALID_HANDLE_VALUE || error != ERROR_SHARING_VIOLATION;
+  });
+  EXPECT_NE(file, INVALID_HANDLE_VALUE) << name << " could not be opened, error " << error;
   return platform::OwnedHandle(file);
 }
 
