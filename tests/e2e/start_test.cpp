@@ -82,21 +82,30 @@ HWND SplashOf(const Program& program) {
   return splash;
 }
 
-// Watches the splash until the main window shows.
+// Watches the splash until the main window shows. It looks as often as it can, without the pause
+// of a wait between two looks, since the fade takes a step every 10 ms: a watcher that paused on a
+// busy machine saw no two steps in a row.
 Fade WatchSplash(const Program& program) {
+  constexpr int kLooksBetweenSearches = 20;
+  constexpr ULONGLONG kLongestFadeMs = 60'000;
   Fade fade;
   fade.splash = SplashOf(program);
   fade.place = platform::WindowRectOf(fade.splash);
-  EXPECT_TRUE(WaitUntil([&] {
-    BYTE alpha = 0;
-    DWORD flags = 0;
-    if (GetLayeredWindowAttributes(fade.splash, nullptr, &alpha, &flags) &&
-        (fade.alphas.empty() || fade.alphas.back() != alpha)) {
-      fade.alphas.push_back(alpha);
-      if (alpha == 255) SaveScreenshot("splash");
+  const ULONGLONG end = GetTickCount64() + kLongestFadeMs;
+  bool handedOver = false;
+  while (!(handedOver = program.FindWindowOfClass("Velorin") != nullptr) &&
+         GetTickCount64() < end) {
+    for (int look = 0; look < kLooksBetweenSearches; ++look) {
+      BYTE alpha = 0;
+      if (GetLayeredWindowAttributes(fade.splash, nullptr, &alpha, nullptr) &&
+          (fade.alphas.empty() || fade.alphas.back() != alpha)) {
+        fade.alphas.push_back(alpha);
+        if (alpha == 255) SaveScreenshot("splash");
+      }
+      Sleep(0);
     }
-    return program.FindWindowOfClass("Velorin") != nullptr;
-  }));
+  }
+  EXPECT_TRUE(handedOver) << "the main window did not come";
   return fade;
 }
 
