@@ -59,6 +59,15 @@ bool WaitForNewEditor(const Program& program, HWND old, LRESULT length) {
       kOpeningMs);
 }
 
+// Drops the combo's list with the mouse and clicks its row, counted from 0.
+void ClickInDroppedList(const Program& program, HWND combo, int row) {
+  Click(combo);
+  const HWND list = program.FindWindowOfClass("ComboLBox");
+  ASSERT_TRUE(list);
+  const auto height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  Click(list, {20, row * height + height / 2 + 1});
+}
+
 // What the editors may hold and what the program may open are one limit: a chapter of just that
 // size opens, takes nothing more by key or paste, and opens again once saved.
 TEST_F(LargeChapter, AChapterAtTheLimitOpensTakesNoMoreAndOpensAgainOnceSaved) {
@@ -90,14 +99,7 @@ TEST_F(LargeChapter, AChapterAtTheLimitOpensTakesNoMoreAndOpensAgainOnceSaved) {
          Press({VK_DOWN});    // the combo chooses at once, and the editor is made again meanwhile
          Press({VK_RETURN});  // which this waits for
        }},
-      {"右对齐",
-       [&] {
-         Click(combo);
-         const HWND list = program.FindWindowOfClass("ComboLBox");
-         ASSERT_TRUE(list);
-         const auto row = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-         Click(list, {20, 2 * row + row / 2 + 1});
-       }},
+      {"右对齐", [&] { ClickInDroppedList(program, combo, 2); }},
       {"居中对齐",
        [&] {
          Click(combo);
@@ -247,14 +249,7 @@ TEST_F(LargeChapter, AnAlignmentThatCannotBeMadeIsToldEveryTimeHoweverChosen) {
          Press({VK_RETURN});
          ResumeThread(thread.Get());
        }},
-      {"the mouse",
-       [&] {
-         Click(combo);
-         const HWND list = program.FindWindowOfClass("ComboLBox");
-         ASSERT_TRUE(list);
-         const auto row = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-         Click(list, {20, row + row / 2 + 1});
-       }},
+      {"the mouse", [&] { ClickInDroppedList(program, combo, 1); }},
       {"the wheel",
        [&] {
          Click(combo);
