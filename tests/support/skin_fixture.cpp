@@ -119,8 +119,13 @@ testing::AssertionResult IsNear(COLORREF actual, COLORREF expected, int toleranc
 
 testing::AssertionResult Shows(HWND window, POINT point, COLORREF expected, int tolerance) {
   const auto look = [&] { return IsNear(PixelOf(window, point), expected, tolerance); };
-  return WaitUntil([&] { return static_cast<bool>(look()); }) ? testing::AssertionSuccess()
-                                                              : look();
+  if (WaitUntil([&] { return static_cast<bool>(look()); })) return testing::AssertionSuccess();
+  // What the window holds itself, wherever the screen shows it, tells a window that painted wrong
+  // from one that the screen shows somewhere else than the system says.
+  const platform::WindowDc own(window, platform::WindowDc::Area::Whole);
+  const RECT place = platform::WindowRectOf(window);
+  return look() << "; the window, said to stand at " << place.left << "," << place.top << ", holds "
+                << Describe(GetPixel(own.Get(), point.x, point.y)) << " there";
 }
 
 int CountToolTips() {
