@@ -70,6 +70,17 @@ Ink InkOf(HWND editor) {
   return ink;
 }
 
+// Whether the screen shows this empty edit in the middle of it, where Click clicks.
+bool ShowsEmptyEdit(HWND edit) {
+  const POINT centre = CentreOf(edit);
+  const RECT place = platform::WindowRectOf(edit);
+  if (WindowFromPoint({place.left + centre.x, place.top + centre.y}) != edit) return false;
+  const ScreenPixels shown =
+      GrabScreen(edit, {centre.x - 2, centre.y - 2, centre.x + 3, centre.y + 3});
+  return std::ranges::all_of(shown.pixels,
+                             [](COLORREF pixel) { return pixel == GetSysColor(COLOR_WINDOW); });
+}
+
 // Whether `part` is `whole` with some of its elements left out.
 bool IsPartOf(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
   auto next = whole.begin();
@@ -1470,8 +1481,15 @@ TEST_F(Desk, CtrlSSavesWhileAnotherProgramHasTheFocus) {
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
-  const HWND other = CreateWindowExW(0, L"Edit", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
-                                     200, nullptr, nullptr, nullptr, nullptr);
+  // Beside the program's window, not over it. Placing a new window's frame, the window manager
+  // uncovers strips of the window beneath, and Wine then puts that one above any window of its own
+  // that it overlaps, whatever the screen shows: a click would go to the program.
+  const RECT desk = platform::WindowRectOf(program.Main());
+  const HWND other = CreateWindowExW(0, L"Edit", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, desk.top,
+                                     desk.left, 200, nullptr, nullptr, nullptr, nullptr);
+  // The window manager puts a new window on the screen a while after it is made; a person clicks
+  // it when it is there.
+  ASSERT_TRUE(WaitUntil([&] { return ShowsEmptyEdit(other); }));
   Click(other);
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other; }));
   SaveWithHotKey();
