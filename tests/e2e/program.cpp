@@ -16,6 +16,7 @@
 #include "platform/ui/tray_icon.h"
 #include "platform/window.h"
 #include "tests/support/queue_look.h"
+#include "tests/support/x_server.h"
 
 namespace test {
 namespace {
@@ -210,20 +211,10 @@ void Program::Answer(std::string_view words, int button) const {
   // Windows gives the only button of a box the number of Cancel.
   const HWND wanted = GetDlgItem(box, button);
   const HWND pressed = wanted ? wanted : GetDlgItem(box, IDCANCEL);
-  // On a busy machine a click can be lost, when the window manager's late word on the focus takes
-  // the held button's focus away. The box then stays up, and a person would click again; but not
-  // once it has gone from the screen, since that click would land on what it uncovered.
-  constexpr int kClickAgainMs = 5'000;
-  int clicks = 0;
-  EXPECT_TRUE(WaitUntil([&] {
-    if (IsWindowVisible(box)) {
-      ++clicks;
-      Click(pressed);
-    }
-    return WaitUntil([&] { return !IsWindow(box); }, kClickAgainMs);
-  })) << words;
-  if (clicks > 1)
-    std::printf("The box \"%s\" took %d clicks.\n", std::string(words).c_str(), clicks);
+  // A person clicks once the box has taken the focus; see WindowManagerHasActivated.
+  EXPECT_TRUE(WindowManagerHasActivated(box)) << words;
+  Click(pressed);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << words;
   Settle();
 }
 
