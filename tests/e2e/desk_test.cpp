@@ -1481,9 +1481,9 @@ TEST_F(Desk, CtrlSSavesWhileAnotherProgramHasTheFocus) {
   program.Start();
   program.OpenChapter(0);
   TypeAtEnd("新");
-  // Beside the program's window, not over it. Placing a new window's frame, the window manager
-  // uncovers strips of the window beneath, and Wine then puts that one above any window of its own
-  // that it overlaps, whatever the screen shows: a click would go to the program.
+  // Beside the program's window, not over it. While the window manager was placing a new window's
+  // frame, Wine was seen to put the program's window above it, whatever the screen showed, and to
+  // keep it there: a click would go to the program.
   const RECT desk = platform::WindowRectOf(program.Main());
   const HWND other = CreateWindowExW(0, L"Edit", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, desk.top,
                                      desk.left, 200, nullptr, nullptr, nullptr, nullptr);
