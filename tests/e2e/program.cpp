@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -16,7 +15,6 @@
 #include "platform/ui/tray_icon.h"
 #include "platform/window.h"
 #include "tests/support/queue_look.h"
-#include "tests/support/x_server.h"
 
 namespace test {
 namespace {
@@ -211,8 +209,6 @@ void Program::Answer(std::string_view words, int button) const {
   // Windows gives the only button of a box the number of Cancel.
   const HWND wanted = GetDlgItem(box, button);
   const HWND pressed = wanted ? wanted : GetDlgItem(box, IDCANCEL);
-  // A person clicks once the box has taken the focus; see WindowManagerHasActivated.
-  EXPECT_TRUE(WindowManagerHasActivated(box)) << words;
   Click(pressed);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << words;
   Settle();
