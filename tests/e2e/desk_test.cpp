@@ -647,7 +647,7 @@ TEST_F(Desk, ClosingHidesInTheTrayWhoseTipNamesTheProgramAndWhichBringsItBackOrE
   SaveScreenshot("desk_tray_tip");
   EXPECT_EQ(tip, "Velorin");
   DoubleClick(icon, CentreOf(icon));
-  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program.Main()); }));
+  program.WaitUntilShown(program.Main());
   EXPECT_TRUE(Shown() == WriterChapter() + "新");
   ExpectPaintedScrollBars(program, "back_from_the_tray");
 

@@ -364,12 +364,12 @@ TEST_F(Journey, AWritersFirstDay) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
   Look("23_in_the_tray");
   program.SendTrayClick(WM_LBUTTONDBLCLK);
-  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main); }));
+  program.WaitUntilShown(main);
   Click(main, TitleButton(main, 3, true));
   program.Answer("是否缩小至托盘");
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
   program.ChooseInTrayMenu(TrayMenu::ShowWindow);
-  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main); }));
+  program.WaitUntilShown(main);
   Look("24_back_from_the_tray", main);
 
   // Closing and declining the tray ends the program, with everything saved.

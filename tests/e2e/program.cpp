@@ -15,6 +15,7 @@
 #include "platform/ui/tray_icon.h"
 #include "platform/window.h"
 #include "tests/support/queue_look.h"
+#include "tests/support/x_server.h"
 
 namespace test {
 namespace {
@@ -186,8 +187,17 @@ HWND Program::WaitForWindow(const std::function<bool(HWND)>& wanted) const {
     return found || !IsRunning();
   });
   EXPECT_TRUE(found) << "the window did not come";
+  if (found) {
+    EXPECT_TRUE(XServerShows(found));
+  }
   Settle();
   return found;
+}
+
+void Program::WaitUntilShown(HWND window) const {
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(window); })) << "the window was not shown";
+  EXPECT_TRUE(XServerShows(window));
+  Settle();
 }
 
 HWND Program::WaitForWindow(int width, int height) const {

@@ -60,9 +60,13 @@ class Program : platform::Pinned {
   // The program's visible top-level windows, topmost first.
   std::vector<HWND> Windows() const;
   HWND FindWindowOfClass(std::string_view className) const;
-  // The waits give null, and fail the test, when nothing comes.
+  // The waits give null, and fail the test, when nothing comes. A window found is on the screen
+  // too, as a person sees it before using it.
   HWND WaitForWindow(const std::function<bool(HWND)>& wanted) const;
   HWND WaitForWindow(int width, int height) const;
+  // Waits until a window of the program that was hidden, such as the main window in the tray, is
+  // shown again and on the screen.
+  void WaitUntilShown(HWND window) const;
   // Waits for a message box whose text holds `words`, and clicks one of its buttons.
   void Answer(std::string_view words, int button = IDOK) const;
   HWND WaitForBox(std::string_view words) const;

@@ -326,7 +326,7 @@ TEST_F(Skin, TheWholeLookComesBackWheneverTheSystemAsksForIt) {
          program.Answer("是否缩小至托盘", IDOK);
          EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
          program.SendTrayClick(WM_LBUTTONDBLCLK);
-         EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main); }));
+         program.WaitUntilShown(main);
        }},
   };
   for (const auto& [name, goAndComeBack] : cases) {

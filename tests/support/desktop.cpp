@@ -2,6 +2,7 @@
 
 #include <winternl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "platform/handle.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "tests/support/x_server.h"
 
 namespace test {
 namespace {
@@ -157,9 +159,26 @@ std::string TextOfBoxShownBy(const std::function<void()>& show) {
 }
 
 void Press(std::initializer_list<int> keys) {
-  for (const int key : keys) KeyEvent(key, 0);
+  // Shift, Ctrl and Alt go through the X server, as a person's do; the other keys are Wine's alone.
+  std::vector<int> held;
+  for (const int key : keys) {
+    if (HoldOnXServer(key, true)) held.push_back(key);
+  }
+  if (!held.empty()) {
+    // The window in front reads what the X server has told it so far, a late move of the focus
+    // too; a key that such a move let go is pressed again below.
+    const HWND front = GetForegroundWindow();
+    for (int answers = 0; answers < 2; ++answers) {
+      SendMessageTimeoutW(front, WM_NULL, 0, 0, SMTO_NORMAL, 5'000, nullptr);
+    }
+  }
+  for (const int key : keys) {
+    if (std::ranges::find(held, key) == held.end() || GetAsyncKeyState(key) >= 0) KeyEvent(key, 0);
+  }
   Pump(kInputPauseMs);
-  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) KeyEvent(*key, KEYEVENTF_KEYUP);
+  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+    if (!HoldOnXServer(*key, false)) KeyEvent(*key, KEYEVENTF_KEYUP);
+  }
   Pump(kInputPauseMs);
 }
 

@@ -1,0 +1,137 @@
+#include "tests/support/x_server.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "tests/support/desktop.h"
+
+namespace test {
+namespace {
+
+constexpr int kAnsweredWithinMs = 10'000;
+constexpr int kTakenWithinMs = 2'000;
+
+const char* XName(int key) {
+  switch (key) {
+    case VK_SHIFT: return "Shift_L";
+    case VK_CONTROL: return "Control_L";
+    case VK_MENU: return "Alt_L";
+    default: return nullptr;
+  }
+}
+
+std::wstring WindowsPath(const char* hostPath) {
+  std::wstring path = L"Z:";
+  for (const char* c = hostPath; *c; ++c) path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
+  return path;
+}
+
+// The pipe that scripts/sandbox reads, and the file where it answers.
+class XServer {
+ public:
+  XServer() {
+    const char* const pipe = std::getenv("VELORIN_X_SERVER");
+    if (!pipe || !*pipe) return;
+    answer_ = WindowsPath(pipe) + L".answer";
+    pipe_ = CreateFileW(WindowsPath(pipe).c_str(), GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  }
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+  ~XServer() {
+    if (pipe_ != INVALID_HANDLE_VALUE) CloseHandle(pipe_);
+  }
+
+  bool Present() const { return pipe_ != INVALID_HANDLE_VALUE; }
+
+  struct Answer {
+    int status = 0;
+    std::string said;
+  };
+
+  // Runs "PROGRAM WORDS", PROGRAM being xdotool or xwininfo; nullopt without the X server or
+  // without an answer.
+  std::optional<Answer> Run(const std::string& words) {
+    if (pipe_ == INVALID_HANDLE_VALUE) return std::nullopt;
+    const std::string number = std::to_string(++asked_);
+    const std::string line = number + " " + words + "\n";
+    DWORD written = 0;
+    if (!WriteFile(pipe_, line.data(), static_cast<DWORD>(line.size()), &written, nullptr) ||
+        written != line.size()) {
+      return std::nullopt;
+    }
+    std::optional<Answer> answer;
+    const bool answered = WaitUntil(
+        [&] {
+          const std::string said = ReadAnswer();
+          if (said.rfind(number + " ", 0) != 0) return false;
+          char* rest = nullptr;
+          const long status = std::strtol(said.c_str() + number.size() + 1, &rest, 10);
+          answer = Answer{static_cast<int>(status), rest};
+          return true;
+        },
+        kAnsweredWithinMs);
+    if (!answered) std::printf("The X server did not answer \"%s\".\n", words.c_str());
+    return answer;
+  }
+
+ private:
+  std::string ReadAnswer() const {
+    const HANDLE file = CreateFileW(answer_.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    char said[4096] = {};
+    DWORD read = 0;
+    ReadFile(file, said, sizeof said - 1, &read, nullptr);
+    CloseHandle(file);
+    return std::string(said, read);
+  }
+
+  HANDLE pipe_ = INVALID_HANDLE_VALUE;
+  std::wstring answer_;
+  unsigned asked_ = 0;
+};
+
+XServer& TheXServer() {
+  static XServer server;
+  return server;
+}
+
+// The key is Wine's once the window that the X server gave it to has read it.
+bool WineHasTaken(int key, bool down, const char* name) {
+  if (WaitUntil([&] { return (GetAsyncKeyState(key) < 0) == down; }, kTakenWithinMs)) return true;
+  std::printf("Wine did not take %s %s from the X server.\n", name, down ? "down" : "up");
+  return false;
+}
+
+}  // namespace
+
+bool HoldOnXServer(int key, bool down) {
+  const char* const name = XName(key);
+  if (!name) return false;
+  const auto answer =
+      TheXServer().Run(std::string("xdotool ") + (down ? "keydown " : "keyup ") + name);
+  if (!answer || answer->status != 0) return false;
+  return WineHasTaken(key, down, name);
+}
+
+bool XServerShows(HWND window) {
+  const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropA(window, "__wine_x11_whole_window"));
+  if (!xWindow || !TheXServer().Present()) return true;
+  const std::string words = "xwininfo -id " + std::to_string(xWindow);
+  if (WaitUntil([&] {
+        // Nothing to wait for once Wine has hidden or minimised it again.
+        if (!IsWindowVisible(window) || IsIconic(window)) return true;
+        const auto answer = TheXServer().Run(words);
+        return answer && answer->said.find("IsViewable") != std::string::npos;
+      })) {
+    return true;
+  }
+  std::printf("The X server did not show the window %lu.\n", static_cast<unsigned long>(xWindow));
+  return false;
+}
+
+}  // namespace test
