@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/window.h"
 #include "tests/support/desktop.h"
 
 namespace test {
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kAnsweredWithinMs = 10'000;
 constexpr int kTakenWithinMs = 2'000;
+// As long as a person takes to see that a window has come.
+constexpr int kStandsStillMs = 300;
 
 const char* XName(int key) {
   switch (key) {
@@ -122,15 +125,34 @@ bool XServerShows(HWND window) {
   const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropA(window, "__wine_x11_whole_window"));
   if (!xWindow || !TheXServer().Present()) return true;
   const std::string words = "xwininfo -id " + std::to_string(xWindow);
+  // Where the screen shows the window and where Wine has it, or nothing while it is not shown.
+  const auto place = [&]() -> std::string {
+    const auto answer = TheXServer().Run(words);
+    if (!answer || answer->said.find("IsViewable") == std::string::npos) return {};
+    const std::size_t corner = answer->said.find("Absolute upper-left X:");
+    const RECT rect = platform::WindowRectOf(window);
+    return answer->said.substr(corner, answer->said.find("Relative") - corner) +
+           std::to_string(rect.left) + "," + std::to_string(rect.top);
+  };
+  // The window manager frames a new window in steps, and Wine follows each of them, so the window
+  // may still move; a person uses it once it stands still.
+  std::string last;
+  ULONGLONG since = 0;
   if (WaitUntil([&] {
         // Nothing to wait for once Wine has hidden or minimised it again.
         if (!IsWindowVisible(window) || IsIconic(window)) return true;
-        const auto answer = TheXServer().Run(words);
-        return answer && answer->said.find("IsViewable") != std::string::npos;
+        const std::string now = place();
+        if (now.empty() || now != last) {
+          last = now;
+          since = GetTickCount64();
+          return false;
+        }
+        return GetTickCount64() - since >= kStandsStillMs;
       })) {
     return true;
   }
-  std::printf("The X server did not show the window %lu.\n", static_cast<unsigned long>(xWindow));
+  std::printf("The X server did not show the window %lu standing still (%s).\n",
+              static_cast<unsigned long>(xWindow), last.c_str());
   return false;
 }
 

@@ -17,12 +17,12 @@ namespace test {
 // so); the X server has it all the same in that last case.
 bool HoldOnXServer(int key, bool down);
 
-// Waits until the X server shows the top-level window that Wine has just shown: until the window
-// manager has put it in its frame on the screen, which can come late on a busy machine. While it is
-// still at that, Wine's own order of the windows can differ from the screen's, and its word on the
-// focus is still to come; a click in the window then could be lost. True at once without the X
-// server, and once Wine has hidden or minimised the window again; false, and it says so, when the
-// window did not come on the screen in time.
+// Waits until the X server shows the top-level window that Wine has just shown, standing still
+// where Wine has it. The window manager frames a new window in steps, late on a busy machine, and
+// Wine follows each step: a click aimed where Wine had the window a moment before could miss it,
+// and Wine's own order of the windows can differ from the screen's meanwhile. True at once without
+// the X server, and once Wine has hidden or minimised the window again; false, and it says so, when
+// that did not come in time.
 bool XServerShows(HWND window);
 
 }  // namespace test
