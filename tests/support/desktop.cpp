@@ -96,8 +96,19 @@ void MouseDown() { MouseEvents({MOUSEEVENTF_LEFTDOWN}); }
 
 void MouseUp() { MouseEvents({MOUSEEVENTF_LEFTUP}); }
 
-void Click(HWND window, POINT point) {
+namespace {
+
+// Points at the point and waits until the screen shows the window there; it clicks all the same
+// when the screen does not, as what it shows may be what the test expects.
+void PointAt(HWND window, POINT point) {
   MoveMouse(window, point);
+  (void)XServerShowsAt(window, OnScreen(window, point));
+}
+
+}  // namespace
+
+void Click(HWND window, POINT point) {
+  PointAt(window, point);
   MouseDown();
   MouseUp();
 }
@@ -105,12 +116,12 @@ void Click(HWND window, POINT point) {
 void Click(HWND window) { Click(window, CentreOf(window)); }
 
 void DoubleClick(HWND window, POINT point) {
-  MoveMouse(window, point);
+  PointAt(window, point);
   MouseEvents({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
 }
 
 void RightClick(HWND window, POINT point) {
-  MoveMouse(window, point);
+  PointAt(window, point);
   MouseEvents({MOUSEEVENTF_RIGHTDOWN});
   MouseEvents({MOUSEEVENTF_RIGHTUP});
 }

@@ -15,6 +15,7 @@ constexpr int kAnsweredWithinMs = 10'000;
 constexpr int kTakenWithinMs = 2'000;
 // As long as a person takes to see that a window has come.
 constexpr int kStandsStillMs = 300;
+constexpr int kShownAtWithinMs = 5'000;
 
 const char* XName(int key) {
   switch (key) {
@@ -153,6 +154,40 @@ bool XServerShows(HWND window) {
   }
   std::printf("The X server did not show the window %lu standing still (%s).\n",
               static_cast<unsigned long>(xWindow), last.c_str());
+  return false;
+}
+
+bool XServerShowsAt(HWND window, POINT onScreen) {
+  const HWND top = GetAncestor(window, GA_ROOT);
+  const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropA(top, "__wine_x11_whole_window"));
+  if (!xWindow || !TheXServer().Present()) return true;
+  const std::string there =
+      "x:" + std::to_string(onScreen.x) + " y:" + std::to_string(onScreen.y) + " ";
+  // The screen shows the window manager's frame of a window where it frames one.
+  unsigned long frame = xWindow;
+  if (const auto tree = TheXServer().Run("xwininfo -tree -id " + std::to_string(xWindow))) {
+    const std::size_t parent = tree->said.find("Parent window id: ");
+    if (parent != std::string::npos)
+      frame = std::strtoul(tree->said.c_str() + parent + 18, nullptr, 0);
+  }
+  std::string said;
+  if (WaitUntil(
+          [&] {
+            const auto answer = TheXServer().Run("xdotool getmouselocation");
+            if (!answer) return true;
+            said = answer->said;
+            const std::size_t shown = said.find("window:");
+            // Wine does not move the pointer while another program holds it, as Wine itself
+            // does with a menu open: then the screen cannot tell.
+            if (said.find(there) == std::string::npos || shown == std::string::npos) return true;
+            const unsigned long under = std::strtoul(said.c_str() + shown + 7, nullptr, 10);
+            return under == xWindow || under == frame;
+          },
+          kShownAtWithinMs)) {
+    return true;
+  }
+  std::printf("The screen does not show the window %lu at %ld,%ld:%s.\n",
+              static_cast<unsigned long>(xWindow), onScreen.x, onScreen.y, said.c_str());
   return false;
 }
 

@@ -25,4 +25,12 @@ bool HoldOnXServer(int key, bool down);
 // that did not come in time.
 bool XServerShows(HWND window);
 
+// Waits until the screen shows the window, or the top-level window that holds it, under the mouse
+// pointer standing at the point of the screen, as a person looks before clicking: Wine's own order
+// of the windows, which routes the input, can differ from the screen's for a while. True at once
+// without the X server, or where the pointer could not be put at the point (Wine does not move it
+// while another program holds it); false, and it says so, when the screen did not show the window
+// there within a few seconds.
+bool XServerShowsAt(HWND window, POINT onScreen);
+
 }  // namespace test
