@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/window.h"
 #include "tests/support/desktop.h"
@@ -131,6 +132,7 @@ bool XServerShows(HWND window) {
     const auto answer = TheXServer().Run(words);
     if (!answer || answer->said.find("IsViewable") == std::string::npos) return {};
     const std::size_t corner = answer->said.find("Absolute upper-left X:");
+    if (corner == std::string::npos) return {};
     const RECT rect = platform::WindowRectOf(window);
     return answer->said.substr(corner, answer->said.find("Relative") - corner) +
            std::to_string(rect.left) + "," + std::to_string(rect.top);
@@ -166,9 +168,11 @@ bool XServerShowsAt(HWND window, POINT onScreen) {
   // The screen shows the window manager's frame of a window where it frames one.
   unsigned long frame = xWindow;
   if (const auto tree = TheXServer().Run("xwininfo -tree -id " + std::to_string(xWindow))) {
-    const std::size_t parent = tree->said.find("Parent window id: ");
-    if (parent != std::string::npos)
-      frame = std::strtoul(tree->said.c_str() + parent + 18, nullptr, 0);
+    constexpr std::string_view kParent = "Parent window id: ";
+    const std::size_t parent = tree->said.find(kParent);
+    if (parent != std::string::npos) {
+      frame = std::strtoul(tree->said.c_str() + parent + kParent.size(), nullptr, 0);
+    }
   }
   std::string said;
   if (WaitUntil(
@@ -176,11 +180,13 @@ bool XServerShowsAt(HWND window, POINT onScreen) {
             const auto answer = TheXServer().Run("xdotool getmouselocation");
             if (!answer) return true;
             said = answer->said;
-            const std::size_t shown = said.find("window:");
+            constexpr std::string_view kUnder = "window:";
+            const std::size_t shown = said.find(kUnder);
             // Wine does not move the pointer while another program holds it, as Wine itself
             // does with a menu open: then the screen cannot tell.
             if (said.find(there) == std::string::npos || shown == std::string::npos) return true;
-            const unsigned long under = std::strtoul(said.c_str() + shown + 7, nullptr, 10);
+            const unsigned long under =
+                std::strtoul(said.c_str() + shown + kUnder.size(), nullptr, 10);
             return under == xWindow || under == frame;
           },
           kShownAtWithinMs)) {
