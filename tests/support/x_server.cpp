@@ -105,6 +105,12 @@ XServer& TheXServer() {
   return server;
 }
 
+// The X server's window that Wine shows a top-level window in; 0 where there is none.
+unsigned long XWindowOf(HWND window) {
+  return static_cast<unsigned long>(
+      reinterpret_cast<ULONG_PTR>(GetPropA(window, "__wine_x11_whole_window")));
+}
+
 // The key is Wine's once the window that the X server gave it to has read it.
 bool WineHasTaken(int key, bool down, const char* name) {
   if (WaitUntil([&] { return (GetAsyncKeyState(key) < 0) == down; }, kTakenWithinMs)) return true;
@@ -124,7 +130,7 @@ bool HoldOnXServer(int key, bool down) {
 }
 
 bool XServerShows(HWND window) {
-  const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropA(window, "__wine_x11_whole_window"));
+  const unsigned long xWindow = XWindowOf(window);
   if (!xWindow || !TheXServer().Present()) return true;
   const std::string words = "xwininfo -id " + std::to_string(xWindow);
   // Where the screen shows the window and where Wine has it, or nothing while it is not shown.
@@ -154,14 +160,13 @@ bool XServerShows(HWND window) {
       })) {
     return true;
   }
-  std::printf("The X server did not show the window %lu standing still (%s).\n",
-              static_cast<unsigned long>(xWindow), last.c_str());
+  std::printf("The X server did not show the window %lu standing still (%s).\n", xWindow,
+              last.c_str());
   return false;
 }
 
 bool XServerShowsAt(HWND window, POINT onScreen) {
-  const HWND top = GetAncestor(window, GA_ROOT);
-  const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropA(top, "__wine_x11_whole_window"));
+  const unsigned long xWindow = XWindowOf(GetAncestor(window, GA_ROOT));
   if (!xWindow || !TheXServer().Present()) return true;
   const std::string there =
       "x:" + std::to_string(onScreen.x) + " y:" + std::to_string(onScreen.y) + " ";
@@ -192,8 +197,8 @@ bool XServerShowsAt(HWND window, POINT onScreen) {
           kShownAtWithinMs)) {
     return true;
   }
-  std::printf("The screen does not show the window %lu at %ld,%ld:%s.\n",
-              static_cast<unsigned long>(xWindow), onScreen.x, onScreen.y, said.c_str());
+  std::printf("The screen does not show the window %lu at %ld,%ld:%s.\n", xWindow, onScreen.x,
+              onScreen.y, said.c_str());
   return false;
 }
 
